@@ -1,6 +1,7 @@
 #include "engine/node.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -70,9 +71,16 @@ void Node::advanceTree(double seconds) {
     // The turns are listed first, so that an action which a callback starts waits for the next step.
     std::vector<Turn> turns;
     prepareStep(seconds, turns);
-    for (const auto& [node, running] : turns)
-        if (!running->over && running->action.advance(*node, seconds))
-            running->over = true;
+    const auto take = [](const Turn& turn, double share) {
+        if (!turn.running->over && turn.running->action.advance(*turn.node, share))
+            turn.running->over = true;
+    };
+    // New actions all begin before any moves on, so that two moves which start together start from one place.
+    for (const Turn& turn : turns)
+        if (!std::exchange(turn.running->begun, true))
+            take(turn, 0);
+    for (const Turn& turn : turns)
+        take(turn, seconds);
 }
 
 void Node::prepareStep(double seconds, std::vector<Turn>& turns) {

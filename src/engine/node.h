@@ -112,6 +112,7 @@ protected:
 private:
     struct Running {
         Action action;
+        bool begun = false;
         bool over = false;
     };
     struct Turn {
