@@ -94,6 +94,27 @@ private:
     std::map<char, Glyph> glyphs_;
 };
 
+/// Whether every table that a TrueType file lists lies within it. The font library would do without some of them.
+bool isWholeFont(const std::filesystem::path& path) {
+    const Owned<SDL_RWops, SDL_RWclose> file(SDL_RWFromFile(path.c_str(), "rb"));
+    if (!file)
+        return false;
+    SDL_RWseek(file.get(), 4, RW_SEEK_SET);
+    const int tables = SDL_ReadBE16(file.get());
+    for (int table = 0; table < tables; ++table) {
+        SDL_RWseek(file.get(), 20 + 16 * table, RW_SEEK_SET);
+        const Sint64 start = SDL_ReadBE32(file.get());
+        if (start + SDL_ReadBE32(file.get()) > SDL_RWsize(file.get()))
+            return false;
+    }
+    return true;
+}
+
+/// Only a damaged file asks for more pixels across than this.
+constexpr float kLargestDrawing = 32768;
+/// SDL's software renderer overflows on triangles much larger than this, so a turned picture goes to it in tiles.
+constexpr float kSoftwareTile = 256;
+
 } // namespace
 
 SdlCanvas::SdlCanvas(Decoding decoding) {
@@ -107,6 +128,13 @@ SdlCanvas::~SdlCanvas() {
     workers_.reset();
     TTF_Quit();
     IMG_Quit();
+}
+
+void SdlCanvas::setRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 std::shared_ptr<engine::Image> SdlCanvas::loadImage(const std::filesystem::path& file) {
@@ -123,7 +151,7 @@ std::shared_ptr<engine::Image> SdlCanvas::loadImage(const std::filesystem::path&
 
 std::shared_ptr<engine::Font> SdlCanvas::loadFont(const std::filesystem::path& file, int size) {
     Owned<TTF_Font, TTF_CloseFont> font(TTF_OpenFont(file.c_str(), size * SdlFont::kDensity));
-    return font ? std::make_shared<SdlFont>(std::move(font), file.filename()) : nullptr;
+    return font && isWholeFont(file) ? std::make_shared<SdlFont>(std::move(font), file.filename()) : nullptr;
 }
 
 void SdlCanvas::clear(engine::Size space) {
@@ -145,7 +173,8 @@ void SdlCanvas::draw(engine::Image& image, Box part, const engine::Transform& pl
                      int opacity) {
     const engine::Transform map = toPixels_ * placement;
     const Box covered = map(part);
-    if (opacity <= 0 || covered.width <= 0 || covered.height <= 0 || !covered.overlaps(screen_))
+    const auto sensible = [](float extent) { return extent > 0 && extent < kLargestDrawing; };
+    if (opacity <= 0 || !sensible(covered.width) || !sensible(covered.height) || !covered.overlaps(screen_))
         return;
     auto& own = static_cast<SdlImage&>(image);
     SDL_Texture* texture = own.texture(renderer_);
@@ -161,10 +190,20 @@ void SdlCanvas::draw(engine::Image& image, Box part, const engine::Transform& pl
                           {std::clamp((corner.x - inked.left) / inked.width, 0.F, 1.F),
                            std::clamp((inked.top() - corner.y) / inked.height, 0.F, 1.F)}};
     };
-    const std::array corners{vertex({shown.left, shown.top()}), vertex({shown.right(), shown.top()}),
-                             vertex({shown.right(), shown.bottom}), vertex({shown.left, shown.bottom})};
-    static constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+    const bool upright = map.xAxis.y == 0 && map.yAxis.x == 0 && map.xAxis.x > 0 && map.yAxis.y < 0;
+    const int tiles =
+        software_ && !upright ? 1 + static_cast<int>(std::max(covered.width, covered.height) / kSoftwareTile) : 1;
+    const auto corner = [&](int column, int row) {
+        return vertex({shown.left + shown.width * column / tiles, shown.top() - shown.height * row / tiles});
+    };
+    for (int row = 0; row < tiles; ++row) {
+        for (int column = 0; column < tiles; ++column) {
+            static constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
+            const std::array quad{corner(column, row), corner(column + 1, row), corner(column + 1, row + 1),
+                                  corner(column, row + 1)};
+            SDL_RenderGeometry(renderer_, texture, quad.data(), quad.size(), kTriangles.data(), kTriangles.size());
+        }
+    }
 }
 
 void SdlCanvas::darken(int opacity) {

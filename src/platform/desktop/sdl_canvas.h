@@ -24,7 +24,7 @@ public:
     ~SdlCanvas() override;
 
     /// Needed before the first frame.
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    void setRenderer(SDL_Renderer* renderer);
 
     std::shared_ptr<engine::Image> loadImage(const std::filesystem::path& file) override;
     std::shared_ptr<engine::Font> loadFont(const std::filesystem::path& file, int size) override;
@@ -35,6 +35,7 @@ public:
 
 private:
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;
     engine::Box screen_;
     engine::Transform toPixels_;
     std::vector<std::weak_ptr<SdlImage>> decoding_;
