@@ -179,8 +179,8 @@ Action together(std::vector<Action> parts) {
     return Action(std::move(advance), endless);
 }
 
-Action forever(Action action) {
-    auto advance = [round = action, fresh = std::move(action)](Node& node, double passed) mutable {
+Action forever(const Action& action) {
+    auto advance = [round = action, fresh = action](Node& node, double passed) mutable {
         const unsigned stops = node.stopCount();
         for (Leftover left = round.advance(node, passed); left && node.stopCount() == stops;
              left = round.advance(node, *left))

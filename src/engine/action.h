@@ -67,7 +67,7 @@ Action call(std::function<void()> callback);
 Action sequence(std::vector<Action> steps);
 Action together(std::vector<Action> parts);
 /// The action must take some time.
-Action forever(Action action);
+Action forever(const Action& action);
 
 template <class... Rest> Action sequence(Action first, Rest... rest) {
     return sequence(std::vector<Action>{std::move(first), std::move(rest)...});

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+std::filesystem::path Assets::path(const std::string& name) const {
+    observer_.assetRequested(name);
+    return folder_ / name;
+}
+
 template <class Kind, class Load>
 std::shared_ptr<Kind> Assets::share(std::weak_ptr<Kind>& slot, const std::string& name, Load load) {
     std::shared_ptr<Kind> asset = slot.lock();

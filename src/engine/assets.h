@@ -15,7 +15,7 @@ public:
     Assets(std::filesystem::path folder, Canvas& canvas, Observer& observer)
         : folder_(std::move(folder)), canvas_(canvas), observer_(observer) {}
 
-    std::filesystem::path path(const std::string& name) const { return folder_ / name; }
+    std::filesystem::path path(const std::string& name) const;
 
     // Each of these is null, and the file reported, if it is missing or damaged.
     std::shared_ptr<Image> image(const std::string& name);

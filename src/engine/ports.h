@@ -101,6 +101,7 @@ public:
     virtual ~Observer() = default;
     virtual void sceneStarted(Scene& /*scene*/) {}
     virtual void emitterAdded(const Emitter& /*emitter*/) {}
+    virtual void assetRequested(const std::string& /*name*/) {}
     virtual void assetMissing(const std::string& /*name*/) {}
 };
 

@@ -25,6 +25,7 @@ bool Level_Base::setUp() {
         after(settings_.storyTime, &Level_Base::ToolCome_Sound);
     after(firstStep + 0.1, &Level_Base::GenRightPointer_Method);
     after(firstStep, &Level_Base::GenVar_0);
+    Level_StoryTimers();
 
     listenForTouches();
     return true;

@@ -63,6 +63,8 @@ protected:
     virtual void Level_SetUp() = 0;
     /// Brings in the first tools after `wait`. The start button calls it a second time, with 0.
     virtual void Level_FirstTools(double /*wait*/) {}
+    /// Starts the level's own story-time timers, after the shared ones.
+    virtual void Level_StoryTimers() {}
     virtual void Level_PickUps(Point point) = 0;
     virtual void Level_TouchMoved(Point /*point*/) {}
     virtual void Level_TouchEnded(Point /*point*/) { Tool_Return(); }
@@ -127,6 +129,8 @@ protected:
     };
     /// Makes the sparkle of every case that holds. True if any did.
     bool Sparkle_Choose(std::initializer_list<Sparkle> cases);
+    /// The tap on a magic wand: it flies over the scene, and after four seconds come its flash and the celebration.
+    void Wand_Wave(Node* wand, Node* flash);
     void View_End_Method(float);
     void rendomsound(float);
     /// The sounds of one tool leaving and the next arriving.
@@ -144,7 +148,7 @@ protected:
     bool Tool_TryPickUp(const Tool& tool, int pickUpStep, Point finger);
     void Tool_PickUp(const Tool& tool, int inHandStep, Point finger);
     static void Probe_Follow(const Tool& tool, Point finger);
-    /// At its in-hand step, drags the tool. If it then reaches the target it is dropped, with the sound of a hit.
+    /// At its in-hand step, drags the tool. If it then reaches the target it is dropped, with its hit sound.
     bool Tool_DragOnto(const Tool& tool, int inHandStep, Point finger, const Node* target, int nextStep);
     /// The same for a group. Answers the first open target that is reached, and sets its flag to done.
     std::optional<std::size_t> Tool_DragOnto(const Tool& tool, int inHandStep, Point finger,
@@ -186,6 +190,8 @@ protected:
     };
     /// Makes the back and then one bar for each metered step.
     void Meter_Create(Point backWaitsAt, Point barsAt, std::initializer_list<ProgressBar**> bars);
+    /// Tool_Enter for the back, in a level whose first step is metered.
+    void Meter_Enter(Point place, double wait) { Tool_Enter(meterBack_, place, wait); }
     void Meter_SlideIn(double wait);
     void Meter_SlideOut(ProgressBar* bar, double wait);
     static void Meter_Add(ProgressBar* bar, double amount);

@@ -20,6 +20,35 @@ bool Level_Base::Sparkle_Choose(std::initializer_list<Sparkle> cases) {
     return std::ranges::any_of(cases, &Sparkle::holds);
 }
 
+void Level_Base::Wand_Wave(Node* wand, Node* flash) {
+    static constexpr std::array<Point, 12> kWandPath{{
+        {735.549438, 366.000305},
+        {685.070557, 246.000259},
+        {565.183105, 159.60022},
+        {740.056396, 339.600311},
+        {690.478943, 198.000244},
+        {603.042297, 153.600204},
+        {521.915466, 232.800232},
+        {498.478882, 330.000305},
+        {539.943665, 440.40033},
+        {609.352173, 496.800354},
+        {694.084595, 426.000305},
+        {734.64801, 326.400299},
+    }};
+    play("magic_1.mp3");
+    std::vector<Action> path;
+    path.reserve(kWandPath.size());
+    for (const Point point : kWandPath)
+        path.push_back(moveTo(0.33, point));
+    // Tapped while it slides in, it sets off from there.
+    wand->stopActions();
+    wand->run(sequence(path), delay(1), moveBy(1, {kRightward, 0}));
+    flash->run(delay(4), show(), delay(1), hide());
+    after(4, &Level_Base::View_End_Method);
+    play(kToolClick);
+    Hint_After(7);
+}
+
 void Level_Base::View_End_Method(float) {
     addBurst("View_End.plist", {384, 512});
     play("particles_sound.mp3");

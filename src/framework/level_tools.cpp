@@ -52,7 +52,7 @@ void Level_Base::Tool_PickUp(const Tool& tool, int inHandStep, Point finger) {
 
     takeUp(tool);
     if (tool.thumbnail) {
-        tool.thumbnail->setVisible(false);
+        tool.thumbnail->setVisible(tool.thumbnailStays);
         tool.pieces.front()->setVisible(true);
     }
     if (tool.spray.emitter && tool.spray.fromPickUp)
@@ -90,7 +90,8 @@ bool Level_Base::Tool_DragOnto(const Tool& tool, int inHandStep, Point finger, c
     if (!tool.reaches(target))
         return false;
     Tool_Drop(tool, nextStep);
-    play(kHitSound);
+    if (tool.hitSound)
+        play(tool.hitSound);
     return true;
 }
 

@@ -58,6 +58,8 @@ struct Tool {
     std::vector<Piece*> pieces{};
     /// Stands in for the pieces while the tool rests.
     Piece* thumbnail = nullptr;
+    /// The thumbnail is a box or a bowl that the tool comes out of, and is seen while the tool is in hand.
+    bool thumbnailStays = false;
     /// An unseen box at the tool's working end. Without one, the first piece's own box hits.
     Picture* probe = nullptr;
     Point probeOffset{};
@@ -66,7 +68,8 @@ struct Tool {
     float tilt = 0;
     Loop loop{};
     std::vector<const char*> clicks{kToolClick};
-    /// Null for none.
+    // Null for none.
+    const char* hitSound = kHitSound;
     const char* backSound = kToolBack;
     double returnSeconds = 0.5;
     std::function<void()> onPickUp{};

@@ -167,21 +167,6 @@ struct Garden_Making::Script {
         {737, 69.600182},
         {887, 69.600182},
     }};
-
-    static constexpr std::array<Point, 12> kWandPath{{
-        {735.549438, 366.000305},
-        {685.070557, 246.000259},
-        {565.183105, 159.60022},
-        {740.056396, 339.600311},
-        {690.478943, 198.000244},
-        {603.042297, 153.600204},
-        {521.915466, 232.800232},
-        {498.478882, 330.000305},
-        {539.943665, 440.40033},
-        {609.352173, 496.800354},
-        {694.084595, 426.000305},
-        {734.64801, 326.400299},
-    }};
 };
 
 namespace {
@@ -471,19 +456,9 @@ void Garden_Making::pickUpGarbage(Point point) {
 
 void Garden_Making::waveWand() {
     setStep(kFinished);
-    play("magic_1.mp3");
-    std::vector<Action> path;
-    for (const Point point : Script::kWandPath)
-        path.push_back(moveTo(0.33, point));
-    // Tapped while it slides in, it sets off from there.
-    wand_->stopActions();
-    wand_->run(sequence(path), delay(1), moveBy(1, {kRightward, 0}));
-    flash_->run(delay(4), show(), delay(1), hide());
+    Wand_Wave(wand_, flash_);
     runOnEach(finishedGarden_, delay(4), fadeIn(1));
     NextButton_SlideIn(5);
-    after(4, &Garden_Making::View_End_Method);
-    play(kToolClick);
-    Hint_After(7);
 }
 
 void Garden_Making::Level_TouchEnded(Point /*point*/) {

@@ -41,7 +41,10 @@ std::filesystem::path builtAssets() {
     return platform::assetFolder();
 }
 
-Host::Host(const Options& options) : engine_({offscreen_.canvas(), speaker, *this, options.assets, options.window, 1}) {
+Host::Host(const Options& options)
+    : engine_(
+          {options.canvas ? *options.canvas : offscreen_.canvas(), speaker, *this, options.assets, options.window, 1}),
+      window_(options.window) {
     // Each host is a fresh start of the program.
     game::open_check = game::level_count = game::StoreiconadX = game::StoreiconadY = 0;
     if (options.bannerHeight) {
@@ -129,6 +132,11 @@ void Host::runStep() {
 std::string Host::pendingWait() const {
     return unscriptedSteps_ ? "wait " + decimal(static_cast<double>(unscriptedSteps_) / Journal::kStepsASecond) + '\n'
                             : "";
+}
+
+void Host::forget() {
+    journal.clear();
+    std::string().swap(script_);
 }
 
 bool Host::shot(const std::filesystem::path& file) {

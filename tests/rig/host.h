@@ -18,6 +18,8 @@ struct Options {
     std::optional<int> bannerHeight{};
     engine::Size window{1024, 768};
     std::filesystem::path assets = builtAssets();
+    /// Null: frames are drawn into memory, for shots.
+    engine::Canvas* canvas = nullptr;
 };
 
 /// The real game and engine on a virtual clock, with no display and no sound device. There is one at a time.
@@ -45,6 +47,8 @@ public:
     bool shot(const std::filesystem::path& file);
     /// All that has been done so far, as input for build/replay.
     std::string script() const { return script_ + pendingWait(); }
+    /// Frees the journal and the script, for a run that measures memory.
+    void forget();
 
     double now() const { return journal.now(); }
     std::string sceneName() const;
@@ -70,12 +74,14 @@ public:
     Journal journal;
     RecordingSpeaker speaker{journal};
     std::optional<RecordingAds> ads;
+    std::set<std::string> requestedAssets;
     /// Called after every step.
     std::function<void()> watch;
 
 private:
     void sceneStarted(engine::Scene& scene) override;
     void emitterAdded(const engine::Emitter& emitter) override;
+    void assetRequested(const std::string& name) override { requestedAssets.insert(name); }
     void assetMissing(const std::string& name) override { journal.note("missing " + name); }
     void afterInput(const std::string& command);
     std::string pendingWait() const;
@@ -84,6 +90,7 @@ private:
 
     platform::Offscreen offscreen_;
     engine::Engine engine_;
+    engine::Size window_;
     const game::Level_Base* level_ = nullptr;
     std::optional<Point> finger_;
     std::optional<int> notedStep_;

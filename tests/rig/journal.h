@@ -22,7 +22,7 @@ public:
     void note(std::string text) { events_.push_back({now(), std::move(text)}); }
 
     const std::vector<Event>& events() const { return events_; }
-    void clear() { events_.clear(); }
+    void clear() { events_ = std::vector<Event>(); }
     /// The texts that begin with `prefix`, without it.
     std::vector<std::string> after(const std::string& prefix) const;
     /// When the texts that begin with the words `start` were noted.

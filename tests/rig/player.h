@@ -83,6 +83,8 @@ struct Plan {
     std::vector<std::string> ambience{};
     /// Unless given, a level is finished when its next button has come in.
     std::function<bool(Player&)> finished{};
+    /// What else must hold after every step of restless play. It throws a Foul if it does not.
+    std::function<void(const Player&)> ownRule{};
 };
 
 /// For levels 1 to 8. Each call gives a fresh plan, which remembers nothing of earlier play.

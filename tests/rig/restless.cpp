@@ -8,7 +8,7 @@ namespace rig {
 namespace {
 
 /// Longer than any animation.
-constexpr double kSettling = 16;
+constexpr double kSettling = 18;
 
 bool listed(const Player& player, const std::vector<std::string>& patterns, const Picture* picture) {
     return std::ranges::any_of(patterns, [&](const std::string& pattern) {
@@ -87,7 +87,7 @@ public:
         for (const Picture* picture : host.all<Picture>())
             if (dynamic_cast<const game::Piece*>(picture) || listed(player_, plan_.tempting, picture))
                 toys_.push_back(picture);
-        host.watch = [this] { checkToolInHand(); };
+        host.watch = [this] { checkRules(); };
     }
 
     void play(const CarefulPoses& careful) {
@@ -145,7 +145,7 @@ private:
         const double dropsAt = host_.now() + (sometimes(0.2) ? between(0, 1) : 1000);
         bool held = false;
         host_.watch = [&] {
-            checkToolInHand();
+            checkRules();
             const bool holds = host_.level()->toolInHand();
             if (host_.now() > dropsAt || (atTheHit && held && !holds))
                 throw Distracted{};
@@ -155,7 +155,7 @@ private:
             plan_.takeTurn(player_);
         } catch (const Distracted&) {
         }
-        host_.watch = [this] { checkToolInHand(); };
+        host_.watch = [this] { checkRules(); };
         player_.lift();
         host_.wait(sometimes(0.5) ? 0 : between(0, 1.5));
     }
@@ -223,6 +223,12 @@ private:
         player_.lift();
         host_.wait(between(0, 1));
         player_.tap(player_.firstSeen("no_button.png"));
+    }
+
+    void checkRules() const {
+        checkToolInHand();
+        if (plan_.ownRule)
+            plan_.ownRule(player_);
     }
 
     void checkToolInHand() const {
