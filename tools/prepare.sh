@@ -9,7 +9,7 @@ play_packages=(
 check_packages=(
     "${play_packages[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
-    default-jdk-headless xvfb xauth xdotool libgl1-mesa-dri
+    default-jdk-headless xvfb xdotool libx11-dev libgl1-mesa-dri
 )
 
 # Installs those of the given Debian packages that are not there yet.

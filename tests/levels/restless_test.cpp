@@ -11,7 +11,7 @@ TEST_P(RestlessPlayer, CannotWedgeTheLevelOrStrandATool) {
             FAIL() << failure->what << "\nFor build/replay:\n" << failure->script;
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, RestlessPlayer, testing::Values(1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Level, RestlessPlayer, testing::Range(1, 9), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace rig

@@ -1,4 +1,4 @@
-// The test rig with a text face. docs/replay.md gives its commands.
+// The test rig with a text face. docs/testing.md gives its commands.
 
 #include "platform/desktop/desktop.h"
 #include "rig/host.h"

@@ -1,0 +1,98 @@
+#include "platform/desktop/sdl_speaker.h"
+#include "rig/expectations.h"
+#include "rig/scratch.h"
+
+namespace rig {
+namespace {
+
+/// The real mixer, on a driver that writes what it plays into a file.
+class RealSpeaker : public testing::Test {
+protected:
+    RealSpeaker() { open("disk"); }
+
+    void open(const char* driver) {
+        speaker.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        setenv("SDL_DISKAUDIOFILE", (scratch / "heard.raw").c_str(), 1);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        speaker.emplace();
+    }
+
+    /// Effects start once they have been decoded, on another thread.
+    bool becomes(unsigned id, bool heard) {
+        for (int tries = 0; tries < 2000; ++tries) {
+            speaker->update();
+            if (speaker->isHeard(id) == heard)
+                return true;
+            SDL_Delay(10);
+        }
+        return false;
+    }
+
+    Scratch scratch;
+    Host host;
+    std::optional<platform::SdlSpeaker> speaker;
+};
+
+TEST_F(RealSpeaker, ALoopOutlivesAnyNumberOfClicksAndStaleIds) {
+    const unsigned stale = speaker->playEffect("rake1.mp3", true);
+    ASSERT_TRUE(becomes(stale, true));
+    speaker->stopEffect(stale);
+    const unsigned loop = speaker->playEffect("rake1.mp3", true);
+    for (int click = 0; click < 200; ++click)
+        speaker->playEffect("rake1.mp3", false);
+    speaker->update();
+    speaker->stopEffect(stale);
+    speaker->stopEffect(0);
+    speaker->pauseEffect(stale);
+    speaker->update();
+
+    EXPECT_TRUE(speaker->isHeard(loop));
+}
+
+TEST_F(RealSpeaker, PausingAllSparesLaterEffectsAndResumingAllSparesThosePausedAlone) {
+    const unsigned playing = speaker->playEffect("rake1.mp3", true);
+    const unsigned waiting = speaker->playEffect("rake1.mp3", true);
+    speaker->pauseEffect(waiting);
+    ASSERT_TRUE(becomes(playing, true));
+
+    speaker->pauseAllEffects();
+    EXPECT_TRUE(becomes(speaker->playEffect("rake1.mp3", true), true));
+    EXPECT_FALSE(speaker->isHeard(playing));
+
+    speaker->resumeAllEffects();
+    EXPECT_TRUE(becomes(playing, true));
+    EXPECT_FALSE(speaker->isHeard(waiting));
+}
+
+TEST_F(RealSpeaker, FiveCopiesOfALoudEffectDoNotClip) {
+    unsigned last = 0;
+    for (int copy = 0; copy < 5; ++copy)
+        last = speaker->playEffect("great123.mp3", false);
+    ASSERT_TRUE(becomes(last, true) && becomes(last, false));
+    speaker.reset();
+
+    const std::string heard = readFile(scratch / "heard.raw");
+    const auto [lowest, highest] =
+        std::ranges::minmax(std::span(reinterpret_cast<const Sint16*>(heard.data()), heard.size() / 2));
+    EXPECT_GT(highest, 20000);
+    EXPECT_LT(std::max<int>(highest, -lowest), 32500);
+}
+
+TEST_F(RealSpeaker, PlaysSilentlyWithoutADevice) {
+    open("none at all");
+    speaker->playMusic(game::kMusic, true);
+    speaker->setMusicVolume(0.6);
+    speaker->pauseMusic();
+    speaker->stopMusic();
+    speaker->resumeMusic();
+    const unsigned id = speaker->playEffect("rake1.mp3", true);
+    speaker->update();
+
+    EXPECT_NE(id, 0U);
+    EXPECT_FALSE(speaker->isHeard(id) || speaker->isMusicPlaying());
+    EXPECT_THAT(host.journal.after("missing "), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace rig
