@@ -19,6 +19,7 @@ inline constexpr float kHalf = 0.5;
 inline constexpr float kQuarter = 0.25;
 
 inline constexpr Look kHidden{.hidden = true};
+inline constexpr Look kHiddenRing{.z = 100, .hidden = true};
 inline constexpr Look kClear{.opacity = 0};
 
 template <std::size_t Count> using Pictures = std::array<Picture*, Count>;
@@ -35,6 +36,11 @@ template <class Row, std::size_t Count, class Make> auto forEach(const std::arra
     for (std::size_t i = 0; i < Count; ++i)
         made[i] = std::invoke(make, rows[i]);
     return made;
+}
+
+/// The little jump with which a tool gets to work.
+inline Action hop(Point to, double seconds = 0.5) {
+    return jumpTo(seconds, to, 50);
 }
 
 /// Shows two frames in turn, each for `seconds`, until their actions are stopped.
@@ -100,6 +106,8 @@ protected:
     Picture* addHandMarker(Point place, bool hidden = true);
     /// A box that is never seen.
     Picture* addProbe(Point place, float scale = 1);
+    /// Hides a marker for good, even one that a quick child has beaten and that is only about to show.
+    static void dismiss(Node* marker);
     /// Hides a target and takes it out of reach.
     static void park(Node* target, Point place = kParked);
 
@@ -131,7 +139,9 @@ protected:
     bool Sparkle_Choose(std::initializer_list<Sparkle> cases);
     /// The tap on a magic wand: it flies over the scene, and after four seconds come its flash and the celebration.
     void Wand_Wave(Node* wand, Node* flash);
-    void View_End_Method(float);
+    /// The burst and the applause that close a choice.
+    void applaud(Point place, float scale = kFull) { celebrate(place, scale, "Claping.mp3"); }
+    void View_End_Method(float) { celebrate({384, 512}, kFull, "cheer.mp3"); }
     void rendomsound(float);
     /// The sounds of one tool leaving and the next arriving.
     void announceToolChange(double leavesAfter, double arrivesAfter);
@@ -146,6 +156,8 @@ protected:
     }
     /// Picks the tool up if this is its pick-up step and it is under the finger; the step after is its in-hand step.
     bool Tool_TryPickUp(const Tool& tool, int pickUpStep, Point finger);
+    using PickUps = std::initializer_list<std::pair<int, const Tool&>>;
+    void Tool_TryPickUp(PickUps toolsByStep, Point finger);
     void Tool_PickUp(const Tool& tool, int inHandStep, Point finger);
     static void Probe_Follow(const Tool& tool, Point finger);
     /// At its in-hand step, drags the tool. If it then reaches the target it is dropped, with its hit sound.
@@ -204,6 +216,8 @@ protected:
     void Patches_Finish(const Rubbing& rubbing);
     /// Meter_Completes for a rubbing step; it also leaves every patch fully rubbed.
     static bool Rub_Completes(const Rubbing& rubbing);
+    /// How most rubbing stages end: the step moves on, and the tool and the meter leave.
+    void Rub_Close(const Rubbing& rubbing, int nextStep, float toolLeavesBy = kLeftward);
 
     // The clock: level_clock.cpp
     void Clock_Create();
@@ -229,8 +243,12 @@ protected:
     Picture* addPanelPiece(const PanelPiece& piece) { return addPicture(piece.file, piece.place + kPanelWaiting); }
     /// `distance` is kLeftward for in and kRightward for out.
     static void Panel_Slide(const std::vector<Picture*>& pieces, float distance, double wait = 0);
-    /// The page that a tap on a page button leads to, if it leads anywhere.
-    std::optional<int> pageAskedFor(Point finger, int page, std::size_t pageCount) const;
+    static std::vector<Page> inPages(std::span<Picture* const> thumbnails, std::size_t perPage);
+    static void showOnly(std::span<Picture* const> choices, std::size_t chosen);
+    /// Sends both to their waiting places, from wherever a page turn or the panel's arrival has got them to.
+    void withdrawPageButtons();
+    /// Turns the page if the finger is on a page button that leads anywhere.
+    bool Page_TryTurn(Point finger, std::span<const Page> pages, int& page, int busyStep, Timer setter);
     /// Turns from `page` to the one next to it, and is busy for a second until `setter`.
     void Page_Turn(std::span<const Page> pages, int& page, int newPage, int busyStep, Timer setter);
 
@@ -261,6 +279,7 @@ private:
 
     /// Over the scene by its z, or by a global draw order if one is given.
     static void raise(Node* node, float globalOrder);
+    void celebrate(Point place, float scale, const char* crowd);
     void letGo();
 
     const Level_Settings& settings_;

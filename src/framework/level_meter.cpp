@@ -66,7 +66,7 @@ bool Level_Base::Patch_Finish(const Patch& patch, const Rubbing& rubbing) {
     patch.faded->setOpacity(rubbing.change < 0 ? kFaintest : kBrightest);
     (rubbing.change < 0 ? patch.faded : patch.hit)->setPosition(kParked);
     if (patch.marker)
-        patch.marker->setVisible(false);
+        dismiss(patch.marker);
     return true;
 }
 
@@ -81,6 +81,13 @@ bool Level_Base::Rub_Completes(const Rubbing& rubbing) {
     for (const Patch& patch : rubbing.patches)
         patch.faded->setOpacity(rubbing.change < 0 ? 0 : kOpaque);
     return true;
+}
+
+void Level_Base::Rub_Close(const Rubbing& rubbing, int nextStep, float toolLeavesBy) {
+    Tool_Drop(*rubbing.tool, nextStep);
+    park(rubbing.tool->probe);
+    Tool_Leave(*rubbing.tool, toolLeavesBy);
+    Meter_SlideOut(rubbing.bar, 1);
 }
 
 } // namespace game

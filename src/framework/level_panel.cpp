@@ -7,12 +7,29 @@ void Level_Base::Panel_Slide(const std::vector<Picture*>& pieces, float distance
         Tool_Slide(piece, distance, wait);
 }
 
-std::optional<int> Level_Base::pageAskedFor(Point finger, int page, std::size_t pageCount) const {
-    if (page + 1 < static_cast<int>(pageCount) && pageDown_->contains(finger))
-        return page + 1;
-    if (page > 0 && pageUp_->contains(finger))
-        return page - 1;
-    return std::nullopt;
+std::vector<Level_Base::Page> Level_Base::inPages(std::span<Picture* const> thumbnails, std::size_t perPage) {
+    std::vector<Page> pages((thumbnails.size() + perPage - 1) / perPage);
+    for (std::size_t i = 0; i < thumbnails.size(); ++i)
+        pages[i / perPage].push_back(thumbnails[i]);
+    return pages;
+}
+
+void Level_Base::showOnly(std::span<Picture* const> choices, std::size_t chosen) {
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i]->setVisible(i == chosen);
+}
+
+void Level_Base::withdrawPageButtons() {
+    Tool_Enter(pageDown_, kPageDown.place + kPanelWaiting, 0);
+    Tool_Enter(pageUp_, kPageUp.place + kPanelWaiting, 0);
+}
+
+bool Level_Base::Page_TryTurn(Point finger, std::span<const Page> pages, int& page, int busyStep, Timer setter) {
+    const bool onward = page + 1 < std::ssize(pages) && pageDown_->contains(finger);
+    const bool back = page > 0 && pageUp_->contains(finger);
+    if (onward || back)
+        Page_Turn(pages, page, onward ? page + 1 : page - 1, busyStep, setter);
+    return onward || back;
 }
 
 void Level_Base::Page_Turn(std::span<const Page> pages, int& page, int newPage, int busyStep, Timer setter) {

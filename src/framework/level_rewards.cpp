@@ -49,10 +49,10 @@ void Level_Base::Wand_Wave(Node* wand, Node* flash) {
     Hint_After(7);
 }
 
-void Level_Base::View_End_Method(float) {
-    addBurst("View_End.plist", {384, 512});
+void Level_Base::celebrate(Point place, float scale, const char* crowd) {
+    addBurst("View_End.plist", place, scale);
     play("particles_sound.mp3");
-    play("cheer.mp3");
+    play(crowd);
     after(0.25, &Level_Base::rendomsound);
 }
 

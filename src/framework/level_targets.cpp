@@ -19,6 +19,11 @@ Picture* Level_Base::addProbe(Point place, float scale) {
     return addPicture("Gen_efault.png", place, {.scale = scale, .hidden = true});
 }
 
+void Level_Base::dismiss(Node* marker) {
+    marker->finishActions();
+    marker->setVisible(false);
+}
+
 void Level_Base::park(Node* target, Point place) {
     target->setVisible(false);
     target->setPosition(place);

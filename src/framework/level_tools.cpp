@@ -9,6 +9,8 @@ namespace {
 void takeUp(const Tool& tool) {
     for (Piece* piece : tool.pieces)
         piece->takeUp();
+    if (tool.load)
+        tool.load->takeUp();
     if (tool.thumbnail)
         tool.thumbnail->finishActions();
     if (tool.spray.emitter)
@@ -25,6 +27,8 @@ void sendHome(const Tool& tool, double seconds) {
     } else {
         tool.run(goHome(seconds));
     }
+    if (tool.load)
+        tool.load->run(goHome(seconds));
     if (tool.tilt != 0)
         tool.run(delay(seconds), rotateTo(0.01, 0));
     if (tool.spray.emitter)
@@ -43,6 +47,11 @@ bool Level_Base::Tool_TryPickUp(const Tool& tool, int pickUpStep, Point finger) 
         return false;
     Tool_PickUp(tool, pickUpStep + 1, finger);
     return true;
+}
+
+void Level_Base::Tool_TryPickUp(PickUps toolsByStep, Point finger) {
+    for (const auto& [step, tool] : toolsByStep)
+        Tool_TryPickUp(tool, step, finger);
 }
 
 void Level_Base::Tool_PickUp(const Tool& tool, int inHandStep, Point finger) {
@@ -77,8 +86,9 @@ void Level_Base::Tool_PickUp(const Tool& tool, int inHandStep, Point finger) {
 void Level_Base::Probe_Follow(const Tool& tool, Point finger) {
     for (Piece* piece : tool.pieces)
         piece->setPosition(finger);
-    if (tool.probe)
-        tool.probe->setPosition(finger + tool.probeOffset);
+    for (Picture* atWorkingEnd : std::initializer_list<Picture*>{tool.probe, tool.load})
+        if (atWorkingEnd)
+            atWorkingEnd->setPosition(finger + tool.probeOffset);
     if (tool.spray.emitter)
         tool.spray.emitter->setPosition(finger + tool.spray.offset);
 }

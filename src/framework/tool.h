@@ -63,6 +63,8 @@ struct Tool {
     /// An unseen box at the tool's working end. Without one, the first piece's own box hits.
     Picture* probe = nullptr;
     Point probeOffset{};
+    /// Lies on the working end, and goes wherever the tool is dragged or sent.
+    Piece* load = nullptr;
     Spray spray{};
     /// Degrees by which it leans while in hand.
     float tilt = 0;

@@ -180,12 +180,8 @@ void Bookey_Flower::addLooks(Category category, const char* pattern, Point place
 void Bookey_Flower::addThumbnails(Category category) {
     const Script::Offer& row = Script::kOffers[category];
     Choice& choice = choices_[category];
-    for (Picture* thumbnail : addEach(row.thumbnails, row.layout.waiting)) {
-        if (choice.thumbnails.size() % row.layout.perPage == 0)
-            choice.pages.emplace_back();
-        choice.pages.back().push_back(thumbnail);
-        choice.thumbnails.push_back(thumbnail);
-    }
+    choice.thumbnails = addEach(row.thumbnails, row.layout.waiting);
+    choice.pages = inPages(choice.thumbnails, row.layout.perPage);
 }
 
 void Bookey_Flower::Level_FirstTools(double wait) {
@@ -225,11 +221,8 @@ void Bookey_Flower::Level_TouchEnded(Point /*point*/) {
 void Bookey_Flower::tapPanel(Category category, Point point) {
     const Script::Offer& row = Script::kOffers[category];
     const Choice& choice = choices_[category];
-    if (row.page) {
-        int& page = this->*row.page;
-        if (const std::optional<int> asked = pageAskedFor(point, page, choice.pages.size()))
-            return Page_Turn(choice.pages, page, *asked, row.step + 1, row.setter);
-    }
+    if (row.page && Page_TryTurn(point, choice.pages, this->*row.page, row.step + 1, row.setter))
+        return;
     for (std::size_t kind = 0; kind < kKinds; ++kind)
         if (choice.thumbnails[kind]->contains(point))
             return choose(category, kind);
@@ -243,8 +236,7 @@ void Bookey_Flower::choose(Category category, std::size_t kind) {
     setStep(row.step + 1);
     play(kButtonClick);
     for (const auto& family : choice.looks)
-        for (Picture* look : family)
-            look->setVisible(look == family[kind]);
+        showOnly(family, kind);
     if (choice.plain)
         choice.plain->setVisible(false);
     if (row.need == Script::kRequired)
@@ -257,7 +249,8 @@ void Bookey_Flower::choose(Category category, std::size_t kind) {
 void Bookey_Flower::finishChoosing(Category category) {
     setStep(Script::kOffers[category].step + 1);
     play(kWoodClick);
-    Panel_Slide(choices_[category].thumbnails, kRightward);
+    for (const Page& page : choices_[category].pages)
+        Panel_Slide(page, kRightward);
     celebrateStep();
     switch (category) {
     case kTable:
@@ -286,9 +279,7 @@ void Bookey_Flower::offer(Category category) {
 /// The panel dips out for a second, and comes back with what is offered next.
 void Bookey_Flower::restockPanel(const Page& arriving, bool paged, bool doneReturns) {
     Panel_Slide({panel_, done_}, kRightward);
-    // The page buttons may be in or out, or still sliding in after the story.
-    Tool_Enter(pageDown_, kPageDown.place + kPanelWaiting, 0);
-    Tool_Enter(pageUp_, kPageUp.place + kPanelWaiting, 0);
+    withdrawPageButtons();
 
     Tool_Slide(panel_, kLeftward, 1);
     Panel_Slide(arriving, kLeftward, 1);
@@ -299,10 +290,7 @@ void Bookey_Flower::restockPanel(const Page& arriving, bool paged, bool doneRetu
 }
 
 void Bookey_Flower::celebrateStep() {
-    addBurst("View_End.plist", kCentre);
-    play("particles_sound.mp3");
-    play("Claping.mp3");
-    after(0.25, &Bookey_Flower::rendomsound);
+    applaud(kCentre);
     announceToolChange(0.01, 1);
     Hint_Hide();
 }
@@ -439,7 +427,7 @@ void Bookey_Flower::dragCard(Point point) {
     if (!Tool_DragOnto(finishedCard_, kCardInHand, point, cardZone_, kFinished))
         return;
     park(cardZone_);
-    finishedCard_.handle()->run(jumpTo(1, {658.028259, 354.000305}, 50));
+    finishedCard_.handle()->run(hop({658.028259, 354.000305}, 1));
     after(1, &Bookey_Flower::View_End_Method);
     NextButton_SlideIn(0);
 }

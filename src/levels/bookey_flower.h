@@ -38,7 +38,7 @@ private:
 
     /// The pictures of one category.
     struct Choice {
-        std::vector<Picture*> thumbnails;
+        Pictures<kKinds> thumbnails;
         std::vector<Page> pages;
         /// A thumbnail shows the member of its own number in each of these families.
         std::vector<Pictures<kKinds>> looks;

@@ -285,28 +285,10 @@ bool isLast(std::size_t item, const auto& things) {
     return item + 1 == things.size();
 }
 
-std::vector<std::vector<Picture*>> inPages(std::span<Picture* const> pictures, std::size_t perPage) {
-    std::vector<std::vector<Picture*>> pages((pictures.size() + perPage - 1) / perPage);
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        pages[i / perPage].push_back(pictures[i]);
-    return pages;
-}
-
-void showOnly(std::span<Picture* const> pictures, std::size_t shown) {
-    for (std::size_t i = 0; i < pictures.size(); ++i)
-        pictures[i]->setVisible(i == shown);
-}
-
 /// A tool that serves several targets vanishes into one and, if there is another, comes in afresh.
 Action reload(bool again) {
     const Action toTheWings = sequence(hide(), moveTo(0.01, kToolWaits), show());
     return again ? sequence(toTheWings, goHome(1)) : toTheWings;
-}
-
-/// A quick child can fill a place before its ring has appeared, and then it must not appear at all.
-void dismiss(Picture* ring) {
-    ring->stopActions();
-    ring->setVisible(false);
 }
 
 void hideAfter(double wait, std::span<const Tool> parts) {
@@ -410,8 +392,7 @@ void Flower_Shop::addWallStandParts() {
         .pieces = {addPiece("screwdriver.png", {1445.577637, 150.000229}, kInPopup)},
         .probe = looseScrew_,
         .probeOffset = {-50, -55},
-        .onPickUp = [this] { looseScrew_->takeUp(); },
-        .onLetGo = [this] { looseScrew_->run(goHome(0.5)); },
+        .load = looseScrew_,
     };
 }
 
@@ -608,23 +589,8 @@ void Flower_Shop::openBouquets() {
     Tool_Slide(bouquetStand_, 1000, 1);
 }
 
-bool Flower_Shop::turnPage(Point point, std::span<const Page> pages, int& page, Step busy, Timer setter) {
-    const std::optional<int> asked = pageAskedFor(point, page, pages.size());
-    if (asked)
-        Page_Turn(pages, page, *asked, busy, setter);
-    return asked.has_value();
-}
-
-/// Sends both to their waiting places, from wherever a page turn or the panel's arrival has got them to.
-void Flower_Shop::withdrawPageButtons() {
-    for (const auto& [button, piece] : {std::pair{pageDown_, kPageDown}, std::pair{pageUp_, kPageUp}}) {
-        button->stopActions();
-        button->run(moveTo(1, piece.place + kPanelWaiting));
-    }
-}
-
 void Flower_Shop::tapBouquets(Point point) {
-    if (turnPage(point, bouquetPages_, BookeyPage_Var, kBouquetBusy, &Flower_Shop::GenVar_48))
+    if (Page_TryTurn(point, bouquetPages_, BookeyPage_Var, kBouquetBusy, &Flower_Shop::GenVar_48))
         return;
     for (std::size_t i = 0; i < bouquets_.size(); ++i) {
         Piece* bouquet = bouquets_[i].handle();
@@ -724,14 +690,11 @@ void Flower_Shop::closeChoice(const Choice& choice, Step busy, Point burst, floa
     withdrawPageButtons();
     for (const Page& page : choice.pages)
         Panel_Slide(page, kRightward);
-    addBurst("View_End.plist", burst, scale);
-    play("particles_sound.mp3");
-    play("Claping.mp3");
-    after(0.25, &Flower_Shop::rendomsound);
+    applaud(burst, scale);
 }
 
 void Flower_Shop::tapHangingBouquets(Point point) {
-    if (turnPage(point, hangingBouquets_.pages, HangingPage_Var, kHangingBusy, &Flower_Shop::GenVar_60) ||
+    if (Page_TryTurn(point, hangingBouquets_.pages, HangingPage_Var, kHangingBusy, &Flower_Shop::GenVar_60) ||
         choose(point, hangingBouquets_, kHangingBusy, &Flower_Shop::GenVar_60, &Flower_Shop::Hanging_ETC_Method))
         return;
     if (done_->contains(point))
@@ -792,7 +755,7 @@ bool Flower_Shop::driveScrew(Point point) {
         Tool_Drop(screwdriver_, kScrewing);
         looseScrew_->run(hide(), goHome(1), delay(1.5), show());
         dismiss(boltRings_[i]);
-        screwdriver_.run(jumpTo(0.5, hole.screwdriver, 50), moveBy(0.75, {0, -10}), delay(0.25), goHome(1));
+        screwdriver_.run(hop(hole.screwdriver), moveBy(0.75, {0, -10}), delay(0.25), goHome(1));
         bolts_[i]->run(show(), delay(0.5), together(rotateBy(0.75, 365), scaleTo(0.75, 1)));
         after(0.5, &Flower_Shop::BoltRotate_Sound);
         after(2.5, &Flower_Shop::BoltPut_Sound);
@@ -876,7 +839,7 @@ void Flower_Shop::leaveFlowerStand() {
 }
 
 void Flower_Shop::tapBoards(Point point) {
-    if (turnPage(point, boards_.pages, BoardPage_Var, kBoardBusy, &Flower_Shop::GenVar_101) ||
+    if (Page_TryTurn(point, boards_.pages, BoardPage_Var, kBoardBusy, &Flower_Shop::GenVar_101) ||
         choose(point, boards_, kBoardBusy, &Flower_Shop::GenVar_101, &Flower_Shop::Standy_ETC_Method))
         return;
     if (done_->contains(point))

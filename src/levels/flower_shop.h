@@ -72,8 +72,6 @@ private:
     void bringPot(std::size_t pot, double wait);
     void placePot(const Task& task);
     void openBouquets();
-    bool turnPage(Point point, std::span<const Page> pages, int& page, Step busy, Timer setter);
-    void withdrawPageButtons();
     void tapBouquets(Point point);
     bool carryBouquet(Point point);
     void placeBouquet(std::size_t bouquet, std::size_t ring);

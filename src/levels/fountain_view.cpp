@@ -9,13 +9,8 @@ constexpr Point kToolWaits{-239.493042, 76.800156};
 constexpr Point kToolHome{260.506958, 76.800156};
 constexpr Point kNetWaits{-262.028275, 70.800171};
 constexpr Point kNetGone{-5000, -5000};
-constexpr Point kTrowelBlade{-70, -50};
 constexpr float kFarLeftward = 2 * kLeftward;
 constexpr float kScissorsAngle = 45;
-
-Action hop(Point to, double seconds = 0.5) {
-    return jumpTo(seconds, to, 50);
-}
 
 /// Rises (or sinks) and comes back, for ever.
 Action hover(float rise, double seconds, double rest = 0) {
@@ -244,11 +239,9 @@ void Fountain_View::addMendingTools() {
     tray_ = addPicture("white_cement_tray-copy.png", kToolWaits);
     trowel_ = {
         .pieces = {addPiece("trowel.png", {-170.985962, 127.200233})},
-        .probeOffset = kTrowelBlade,
-        .onPickUp = [this] { trowelCement_->takeUp(); },
-        .onLetGo = [this] { trowelCement_->run(goHome(trowel_.returnSeconds)); },
+        .probeOffset = {-70, -50},
+        .load = addPiece("trowel_cement.png", kToolWaits),
     };
-    trowelCement_ = addPiece("trowel_cement.png", kToolWaits);
 
     newTiles_[0].thumbnail = newTiles_[1].thumbnail = addPiece("thumb50.png", {1313.070557, 66.000191});
 
@@ -308,7 +301,7 @@ void Fountain_View::Level_FirstTools(double wait) {
 }
 
 void Fountain_View::Level_PickUps(Point point) {
-    const std::initializer_list<std::pair<Step, const Tool&>> pickUps{
+    const PickUps pickUps{
         {kBroomReady, broom_},       {kFirstCutReady, scissors_},     {kSecondCutReady, scissors_},
         {kThirdCutReady, scissors_}, {kLastCutReady, scissors_},      {kNetReady, net_},
         {kTowelReady, towel_},       {kFirstScrapeReady, scraper_},   {kSecondScrapeReady, scraper_},
@@ -317,8 +310,7 @@ void Fountain_View::Level_PickUps(Point point) {
     };
     if (GenVar == kCobwebReady && cobweb_->contains(point))
         openCloseUp();
-    for (const auto& [step, tool] : pickUps)
-        Tool_TryPickUp(tool, step, point);
+    Tool_TryPickUp(pickUps, point);
     if (GenVar == kWandReady && wand_->contains(point))
         startFountain();
     if (GenVar == kJarReady && lid_->contains(point))
@@ -428,14 +420,6 @@ void Fountain_View::closeStage(double sparkleAfter, double hintAfter) {
     Hint_After(hintAfter);
 }
 
-/// The tool and the meter leave.
-void Fountain_View::closeRubbing(const Rubbing& rubbing, Step next, float toolLeavesBy) {
-    Tool_Drop(*rubbing.tool, next);
-    park(rubbing.tool->probe);
-    Tool_Leave(*rubbing.tool, toolLeavesBy);
-    Meter_SlideOut(rubbing.bar, 1);
-}
-
 void Fountain_View::sweepDust(Point point) {
     constexpr int kSweptAway = 10;
     if (GenVar == kBroomInHand)
@@ -450,7 +434,7 @@ void Fountain_View::sweepDust(Point point) {
     }
     if (!Rub_Completes(dust_))
         return;
-    closeRubbing(dust_, kCobwebReady, kFarLeftward);
+    Rub_Close(dust_, kCobwebReady, kFarLeftward);
     speaker().stopAllEffects();
     Beebuzzing_Sound(0);
     closeStage(1, 2);
@@ -503,9 +487,7 @@ bool Fountain_View::catchGerm(Point point) {
     if (!hit)
         return false;
     park(net_.probe);
-    // A quick child catches a germ before its marker has come up.
-    germMarkers_[*hit]->stopActions();
-    germMarkers_[*hit]->setVisible(false);
+    dismiss(germMarkers_[*hit]);
 
     const Action carryOff = moveBy(1, {kFarLeftward, 0});
     net_.run(hop(Script::kGerms[*hit].net), rotateBy(1, 30), rotateBy(0.5, -30), delay(0.5), carryOff, hide(),
@@ -549,7 +531,7 @@ void Fountain_View::wipeStains(Point point) {
     Patches_Finish(stains_);
     if (!Rub_Completes(stains_))
         return;
-    closeRubbing(stains_, kFirstScrapeReady);
+    Rub_Close(stains_, kFirstScrapeReady);
     Tool_Slide({bucket_, bucketWater_}, kLeftward, 1);
     Tool_Slide(scraper_, kRightward, 2);
     scrapeRings_[0]->run(delay(3), show());
@@ -588,13 +570,10 @@ void Fountain_View::prizeOut(std::size_t stroke) {
 }
 
 void Fountain_View::bringCement(double wait) {
-    Tool_Slide({tray_, trowel_.handle(), trowelCement_}, kRightward, wait);
+    Tool_Slide({tray_, trowel_.handle(), trowel_.load}, kRightward, wait);
 }
 
-/// The cement rides on the blade.
 bool Fountain_View::dragTrowelOnto(Picture* ring, Step inHand, Point point, Step next) {
-    if (GenVar == inHand)
-        trowelCement_->setPosition(point + kTrowelBlade);
     if (!Tool_DragOnto(trowel_, inHand, point, ring, next))
         return false;
     park(ring);
@@ -604,9 +583,9 @@ bool Fountain_View::dragTrowelOnto(Picture* ring, Step inHand, Point point, Step
 /// The trowel makes its stroke and leaves with the tray. Its cement is dabbed on and smeared away.
 void Fountain_View::spreadCement(const Action& trowelStroke, Point dab, const Action& smear) {
     trowel_.run(trowelStroke, goHome(1));
-    trowelCement_->run(hop(dab), together(smear, fadeOut(1)));
+    trowel_.load->run(hop(dab), together(smear, fadeOut(1)));
     // Of the cement, only the home leaves.
-    Tool_Slide({tray_, trowel_.handle(), trowelCement_}, kLeftward, 2.5);
+    Tool_Slide({tray_, trowel_.handle(), trowel_.load}, kLeftward, 2.5);
     after(0.5, &Fountain_View::Cement_Sound);
 }
 
@@ -639,7 +618,7 @@ bool Fountain_View::layTile(Point point) {
         settle(1);
         Tool_Slide(newTiles_[1], kRightward, 1);
         // The trowel is loaded again out of sight.
-        trowelCement_->run(goHome(0), fadeIn(0));
+        trowel_.load->run(goHome(0), fadeIn(0));
         bringCement(2);
         crackRing_->run(delay(3), show());
         closeStage(1, 3);
@@ -669,7 +648,7 @@ void Fountain_View::polishStatues(Point point) {
     Patches_Finish(polish_);
     if (!Rub_Completes(polish_))
         return;
-    closeRubbing(polish_, kWandReady);
+    Rub_Close(polish_, kWandReady);
     Tool_Slide(wand_, kLeftward, 2);
     announceToolChange(1, 2);
     closeStage(1, 3);

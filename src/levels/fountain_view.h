@@ -60,7 +60,6 @@ private:
     // A stage that answers true has made a hit, which ends the move.
     void Level_TouchMoved(Point point) override;
     void closeStage(double sparkleAfter, double hintAfter);
-    void closeRubbing(const Rubbing& rubbing, Step next, float toolLeavesBy = kLeftward);
     void sweepDust(Point point);
     void cutWeb(Point point);
     void snip(std::size_t index);
@@ -108,7 +107,7 @@ private:
     Tool broom_, scissors_, net_, towel_, scraper_, trowel_, cloth_;
     std::array<Tool, 2> newTiles_;
     // These two go with the scissors and the trowel, each in its own way.
-    Piece *closedScissors_{}, *trowelCement_{};
+    Piece* closedScissors_{};
     Picture *bucket_{}, *bucketWater_{}, *tray_{};
     Rubbing dust_, stains_, polish_;
 

@@ -175,17 +175,11 @@ constexpr Point kScissorsHome{120.788567, 104.400162};
 constexpr Point kDippingPoint{251.492859, 159.60022};
 constexpr Point kMownAway{3000, 2000};
 
-constexpr Look kHiddenRing{.z = 100, .hidden = true};
-
 // The values of Garbage_Var.
 constexpr int kLying = 0;
 constexpr int kHeld = 1;
 constexpr int kBinned = 2;
 constexpr int kAllBinned = 3;
-
-Action hop(Point to) {
-    return jumpTo(0.5, to, 50);
-}
 
 /// Up and then away to the side, as the crane and the bucket carry things off.
 Action carryOff(float distance) {
@@ -422,7 +416,7 @@ void Garden_Making::Level_FirstTools(double wait) {
 }
 
 void Garden_Making::Level_PickUps(Point point) {
-    const std::initializer_list<std::pair<Step, const Tool&>> pickUps{
+    const PickUps pickUps{
         {kScissorsReady, scissors_}, {kSawReady, saw_},
         {kTrunksReady, crane_},      {kStumpsReady, crane_},
         {kBlowerReady, blower_},     {kBroomReady, broom_},
@@ -433,8 +427,7 @@ void Garden_Making::Level_PickUps(Point point) {
         {kSeedsReady, seedBag_},     {kCanReady, can_},
         {kMowerReady, mower_},
     };
-    for (const auto& [step, tool] : pickUps)
-        Tool_TryPickUp(tool, step, point);
+    Tool_TryPickUp(pickUps, point);
     if (GenVar == kGarbage)
         pickUpGarbage(point);
     if (GenVar == kWandReady && wand_->contains(point))
@@ -554,7 +547,7 @@ bool Garden_Making::trimFern(Point point) {
     if (!hit)
         return false;
     const Script::Fern& fern = Script::kFerns[*hit];
-    fernRings_[*hit]->setVisible(false);
+    dismiss(fernRings_[*hit]);
     park(scissors_.probe);
     scissors_.run(hop(fern.jump), moveTo(1, fern.cut), delay(fern.pause + 0.5), goHome(1));
     runOnEach(openBlades_, delay(1.5 + fern.pause), hide(), delay(0.5), show());
@@ -738,10 +731,7 @@ void Garden_Making::sweepDust(Point point) {
     Patches_Finish(dust_);
     if (!Rub_Completes(dust_))
         return;
-    Tool_Drop(broom_, kFirstScoopReady);
-    park(broom_.probe);
-    Tool_Leave(broom_);
-    Meter_SlideOut(dust_.bar, 1);
+    Rub_Close(dust_, kFirstScoopReady);
     Tool_Slide(bucket_, kRightward, 2);
     announceToolChange(1, 2);
     after(1, &Garden_Making::Etc_Method);
@@ -811,7 +801,7 @@ bool Garden_Making::fillTreeHole(Point point) {
     if (!hit)
         return false;
     const Script::TreeHole& hole = Script::kTreeHoles[*hit];
-    treeHoleRings_[*hit]->setVisible(false);
+    dismiss(treeHoleRings_[*hit]);
     tipShovel(hole.shovel, hole.sand, &Garden_Making::GenVar_30);
     treeHoleHeaps_[*hit]->run(heapUp(0.5));
     filledTreeHoles_[*hit]->run(delay(0.5), scaleTo(0.5, 0.8), delay(0.5), fadeIn(1), fadeOut(1));
@@ -864,7 +854,7 @@ bool Garden_Making::fillStoneHole(Point point) {
     if (!hit)
         return false;
     const Script::StoneHole& hole = Script::kStoneHoles[*hit];
-    stoneHoleRings_[*hit]->setVisible(false);
+    dismiss(stoneHoleRings_[*hit]);
     tipShovel(hole.shovel, hole.sand, &Garden_Making::GenVar_36);
     stoneHoleHeaps_[*hit]->run(heapUp(0.5));
     stoneHoles_[*hit]->run(delay(1.5), fadeOut(1));

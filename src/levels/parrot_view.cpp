@@ -76,15 +76,9 @@ constexpr Point kEye{439.887329, 642.000427};
 constexpr Point kOffLeft{kLeftward, 0};
 constexpr Point kOffRight{kRightward, 0};
 
-constexpr Look kHiddenRing{.z = 100, .hidden = true};
-
 // What the parrot eats and drinks passes behind its beak.
 constexpr int kBeakZ = 3;
 constexpr int kMorselZ = 2;
-
-Action hop(Point to, double seconds = 0.5) {
-    return jumpTo(seconds, to, 50);
-}
 
 Action showFor(double seconds, double wait) {
     return sequence(delay(wait), show(), delay(seconds), hide());
@@ -103,12 +97,6 @@ Action stitchTo(Point stop) {
 void squeeze(const Tool& tool, double seconds, double wait) {
     tool.pieces[0]->run(delay(wait), hide(), delay(seconds), show());
     tool.pieces[1]->run(showFor(seconds, wait));
-}
-
-/// Hides a marker for good: a tool snatched on its way in can hit before the marker was due to show.
-void dismiss(Node* marker) {
-    marker->finishActions();
-    marker->setVisible(false);
 }
 
 } // namespace
@@ -253,14 +241,13 @@ void Parrot_View::Level_FirstTools(double wait) {
 }
 
 void Parrot_View::Level_PickUps(Point point) {
-    const std::initializer_list<std::pair<Step, const Tool&>> pickUps{
+    const PickUps pickUps{
         {kBlowerReady, blower_},   {kPluckerReady, plucker_},   {kScissorsReady, scissors_}, {kIceBagReady, iceBag_},
         {kDirtReady, dirtTowel_},  {kOintmentReady, ointment_}, {kNeedleReady, needle_},     {kJelReady, jel_},
         {kBandageReady, bandage_}, {kDropperReady, dropper_},   {kTearsReady, tearTowel_},   {kChiliReady, chili_},
         {kWaterReady, bowl_},
     };
-    for (const auto& [step, tool] : pickUps)
-        Tool_TryPickUp(tool, step, point);
+    Tool_TryPickUp(pickUps, point);
 
     // Once the needle is at the cut, a tap anywhere sews.
     const bool needleAtCut = needle_.handle()->overlaps(stitchRing_);
@@ -471,10 +458,7 @@ void Parrot_View::rubDirt(Point point) {
     Patches_Finish(dirtRub_);
     if (!Rub_Completes(dirtRub_))
         return;
-    Tool_Drop(dirtTowel_, kOintmentReady);
-    park(dirtTowel_.probe);
-    Tool_Leave(dirtTowel_);
-    Meter_SlideOut(Dust_Progress, 1);
+    Rub_Close(dirtRub_, kOintmentReady);
     fetchTool(ointment_, 1, woundMarkers_);
     after(1, &Parrot_View::Etc_Method);
 }
@@ -575,11 +559,8 @@ void Parrot_View::wipeTears(Point point) {
         Rub_Step(tearWipe_, point);
     if (!Rub_Completes(tearWipe_))
         return;
-    Tool_Drop(tearTowel_, kChiliReady);
-    park(tearTowel_.probe);
-    Tool_Leave(tearTowel_);
+    Rub_Close(tearWipe_, kChiliReady);
     Tool_Slide(tray_, kLeftward, 1);
-    Meter_SlideOut(Tear_Progress, 1);
     Tool_Slide({bowlBack_, bowlFront_, spareChilies_[0], spareChilies_[1], chili_.handle()}, kLeftward, 2);
     after(1, &Parrot_View::Etc_Method);
     Hint_After(3);

@@ -154,12 +154,9 @@ void Princess_Dressup::addPanel() {
 void Princess_Dressup::addThumbnails(Category category) {
     const Row& row = kWardrobe[category];
     Rack& rack = racks_[category];
-    for (std::size_t item = 0; item < kItemsEach; ++item) {
+    for (std::size_t item = 0; item < kItemsEach; ++item)
         rack.thumbnails[item] = addPicture(numbered(row.thumbnails, item + 1), row.waitingPlace(item));
-        if (item % row.slots.size() == 0)
-            rack.pages.emplace_back();
-        rack.pages.back().push_back(rack.thumbnails[item]);
-    }
+    rack.pages = inPages(rack.thumbnails, row.slots.size());
 }
 
 void Princess_Dressup::Level_PickUps(Point point) {
@@ -200,12 +197,8 @@ void Princess_Dressup::open(Category category) {
 }
 
 bool Princess_Dressup::turnPage(Category category, Point point) {
-    const std::vector<Page>& pages = racks_[category].pages;
-    int& page = this->*kWardrobe[category].page;
-    const std::optional<int> newPage = pageAskedFor(point, page, pages.size());
-    if (newPage)
-        Page_Turn(pages, page, *newPage, kBusy, &Princess_Dressup::GenVar_0);
-    return newPage.has_value();
+    return Page_TryTurn(point, racks_[category].pages, this->*kWardrobe[category].page, kBusy,
+                        &Princess_Dressup::GenVar_0);
 }
 
 bool Princess_Dressup::chooseItem(Category category, Point point) {
@@ -223,8 +216,7 @@ void Princess_Dressup::wear(Category category, std::size_t item) {
     setStep(kBusy);
     play(kButtonClick);
     const Rack& rack = racks_[category];
-    for (Picture* each : rack.items)
-        each->setVisible(each == rack.items[item]);
+    showOnly(rack.items, item);
     if (rack.everyday)
         rack.everyday->setVisible(false);
 

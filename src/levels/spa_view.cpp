@@ -55,13 +55,7 @@ constexpr Point kOnTable{886.084717, 144.000214};
 constexpr Point kBelowFace{496.676056, 55.200214};
 
 Action landOn(Point place) {
-    return jumpTo(1, place, 50);
-}
-
-/// A quick hand can reach a target before its ring has come up, and then the ring must not come up after all.
-void dismissRing(Picture* ring) {
-    ring->finishActions();
-    ring->setVisible(false);
+    return hop(place, 1);
 }
 
 } // namespace
@@ -238,15 +232,14 @@ void Spa_View::Level_FirstTools(double wait) {
 }
 
 void Spa_View::Level_PickUps(Point point) {
-    const std::initializer_list<std::pair<Step, const Tool&>> pickUps{
+    const PickUps pickUps{
         {kDrySpongeReady, sponge_},      {kWetSpongeReady, sponge_},     {kStripReady, strip_},
         {kRemoverReady, remover_},       {kOintmentReady, ointment_},    {kPluckerReady, plucker_},
         {kMaskBrushReady, maskBrush_},   {kFirstSliceReady, slices_[0]}, {kSecondSliceReady, slices_[1]},
         {kShowerReady, shower_},         {kTowelReady, towel_},          {kSteamerReady, steamer_},
         {kBlushBrushReady, blushBrush_},
     };
-    for (const auto& [step, tool] : pickUps)
-        Tool_TryPickUp(tool, step, point);
+    Tool_TryPickUp(pickUps, point);
     peelStrip(point);
     takeOffSlices(point);
 }
@@ -351,11 +344,7 @@ void Spa_View::Level_TouchMoved(Point point) {
 bool Spa_View::finishRubbing(const Rubbing& rubbing, int nextStep) {
     if (!Rub_Completes(rubbing))
         return false;
-    const Tool& tool = *rubbing.tool;
-    Tool_Drop(tool, nextStep);
-    park(tool.probe);
-    Tool_Leave(tool, kRightward);
-    Meter_SlideOut(rubbing.bar, 1);
+    Rub_Close(rubbing, nextStep, kRightward);
     return true;
 }
 
@@ -395,7 +384,7 @@ bool Spa_View::placeStrip(Point point) {
     if (!Tool_DragOnto(strip_, kStripInHand, point, nose_, kStripLanding))
         return false;
     nose_->run(delay(1), hide(), moveTo(1, kParked));
-    dismissRing(noseRing_);
+    dismiss(noseRing_);
     strip_.run(landOn({502.985901, 277.200256}));
     after(1, &Spa_View::Strip_Sound);
     after(2.1, &Spa_View::GenVar_8);
@@ -413,7 +402,7 @@ bool Spa_View::popPimple(Point point) {
         park(pimpleTargets_[i]);
         play("pimple_squezz_and_pop.mp3");
         pimples_[i]->run(scaleTo(1, 0), moveTo(0.01, {1500, 1500}));
-        dismissRing(pimpleRings_[i]);
+        dismiss(pimpleRings_[i]);
         after(1, &Spa_View::rendomsound);
         Hint_Hide();
         return true;
@@ -456,7 +445,7 @@ bool Spa_View::creamInjury(Point point) {
 void Spa_View::spreadCream(std::size_t injury) {
     const Script::Injury& row = Script::kInjuries[injury];
     park(injuryRings_[injury]);
-    ointment_.run(jumpTo(0.5, row.jump, 50), moveTo(1, row.spread), delay(0.5), goHome(1), hide());
+    ointment_.run(hop(row.jump), moveTo(1, row.spread), delay(0.5), goHome(1), hide());
     ointment_.thumbnail->run(delay(3), show());
     creams_[injury]->run(delay(0.5), fadeIn(1), delay(0.5), fadeOut(1));
     injuries_[injury]->run(delay(2), fadeOut(1));

@@ -123,7 +123,6 @@ constexpr Point kBlade{-30, -60};
 /// From a hole to where its heap is pushed.
 constexpr Point kAside{100, 0};
 
-constexpr Look kHiddenRing{.z = 100, .hidden = true};
 constexpr Look kHiddenLowRing{.z = 10, .hidden = true};
 constexpr Look kOnTop{.z = 12};
 constexpr Look kHiddenOnTop{.z = 12, .hidden = true};
@@ -138,13 +137,9 @@ constexpr int kHeld = 1;
 constexpr int kInBasket = 2;
 constexpr int kAllInBasket = 3;
 
-Action hop(double seconds, Point to) {
-    return jumpTo(seconds, to, 50);
-}
-
 /// The shovel bites into the ground at a spot and levers the sand up.
 Action dig(Point spot) {
-    return sequence(hop(0.5, spot), rotateBy(1, -25), rotateBy(0.5, 25), delay(0.5));
+    return sequence(hop(spot), rotateBy(1, -25), rotateBy(0.5, 25), delay(0.5));
 }
 
 void slipUnder(Picture* shovel, Picture* heap) {
@@ -152,15 +147,9 @@ void slipUnder(Picture* shovel, Picture* heap) {
     heap->setZ(3);
 }
 
-/// Hides a marker, even one that a quick child has beaten and that is only about to show.
-void dismiss(Picture* marker) {
-    marker->finishActions();
-    marker->setVisible(false);
-}
-
 /// A tool that is taken from a supply, which stays in sight meanwhile.
 Tool takenFrom(Piece* supply, Piece* piece) {
-    return {.pieces = {piece}, .thumbnail = supply, .onPickUp = [supply] { supply->setVisible(true); }};
+    return {.pieces = {piece}, .thumbnail = supply, .thumbnailStays = true};
 }
 
 } // namespace
@@ -318,13 +307,12 @@ void Tree_Planting::Level_FirstTools(double wait) {
 }
 
 void Tree_Planting::Level_PickUps(Point point) {
-    const std::initializer_list<std::pair<Step, const Tool&>> pickUps{
+    const PickUps pickUps{
         {kTreeHolesReady, holeShovel_}, {kHeapsReady, heapShovel_}, {kSaplingsReady, sapling_},
         {kSoilReady, soilShovel_},      {kTreeCanReady, treeCan_},  {kBedsReady, digShovel_},
         {kPlantsReady, plant_},         {kFillsReady, fillShovel_}, {kBedCanReady, bedCan_},
     };
-    for (const auto& [step, tool] : pickUps)
-        Tool_TryPickUp(tool, step, point);
+    Tool_TryPickUp(pickUps, point);
     // Its step lasts while the flowers grow, long after it has been put away.
     if (plucker_.handle()->visible())
         Tool_TryPickUp(plucker_, kPluckerReady, point);
@@ -534,10 +522,10 @@ bool Tree_Planting::cartSand(Point point) {
         const Script::CartLoad& load = Script::kCartLoads[i];
         slipUnder(shovel_, sandHeaps_[i]);
         after(0.75, &Tree_Planting::Shovel_ZorderUp);
-        shovel_->run(hop(0.5, load.shovel), rotateBy(0.5, -25), rotateBy(1, 25), delay(0.5), goHome(1), hide());
+        shovel_->run(hop(load.shovel), rotateBy(0.5, -25), rotateBy(1, 25), delay(0.5), goHome(1), hide());
         shovelThumbnail_->run(delay(3.5), show());
         // Unseen, the heap goes back to its hole, where it shows again when the soil is returned.
-        sandHeaps_[i]->run(hop(0.5, load.aboveCart), delay(0.25), hide(), moveTo(1, Script::kTreeHoles[i].heap));
+        sandHeaps_[i]->run(hop(load.aboveCart), delay(0.25), hide(), moveTo(1, Script::kTreeHoles[i].heap));
         cartLoads_[i]->run(delay(0.75), show());
         after(0.5, &Tree_Planting::Shovel_Sound);
         after(3.6, &Tree_Planting::GenVar_3);
@@ -569,7 +557,7 @@ bool Tree_Planting::plantSapling(Point point) {
         return false;
     const Script::TreeHole& hole = Script::kTreeHoles[*hit];
     park(treeRings_[*hit]);
-    sapling_.run(hop(1, hole.sapling), hide());
+    sapling_.run(hop(hole.sapling, 1), hide());
     plantedSaplings_[*hit]->run(delay(1), show());
     after(1.1, &Tree_Planting::GenVar_6);
     after(1, hole.sparkle);
@@ -591,7 +579,7 @@ bool Tree_Planting::scoopSoil(Point point) {
         return false;
     const Script::CartLoad& load = Script::kCartLoads[*hit];
     park(soilShovel_.probe);
-    shovel_->run(hop(1, load.shovel));
+    shovel_->run(hop(load.shovel, 1));
     loadShovel(MatiVar[*hit], carriedSoil_, load.shovel, load.aboveCart, kSoilShovelZ);
     carriedSoil_->setPosition(load.aboveCart);
     carriedSoil_->run(delay(1), show());
@@ -610,9 +598,9 @@ bool Tree_Planting::returnSoil(Point point) {
             continue;
         const Script::TreeHole& hole = Script::kTreeHoles[i];
         park(soilRings_[i]);
-        shovel_->run(hop(1, hole.shovel), delay(0.5), goHome(1), hide());
+        shovel_->run(hop(hole.shovel, 1), delay(0.5), goHome(1), hide());
         shovelThumbnail_->run(delay(2.5), show());
-        carriedSoil_->run(hop(1, hole.heap), hide());
+        carriedSoil_->run(hop(hole.heap, 1), hide());
         sandHeaps_[i]->run(delay(1), show());
         after(1, hole.sand);
         after(0.5, &Tree_Planting::Shovel_Sound);
@@ -646,15 +634,11 @@ bool Tree_Planting::water(const Rubbing& watering, int inHandStep, Point point, 
     Patches_Finish(watering);
     if (!Meter_Completes(watering.bar))
         return false;
-    const Tool& can = *watering.tool;
-    Tool_Drop(can, nextStep);
+    Rub_Close(watering, nextStep);
+    watering.tool->run(delay(1), moveBy(1, {kRightward, 0}));
     // The three trees, or the three beds of the upper row, sparkle once more at the next move.
     for (const Patch& patch : std::span(watering.patches).first<3>())
         patch.faded->setOpacity(0);
-    park(can.probe);
-    Tool_Leave(can);
-    can.run(delay(1), moveBy(1, {kRightward, 0}));
-    Meter_SlideOut(watering.bar, 1);
     after(1, &Tree_Planting::Etc_Method);
     return true;
 }
@@ -702,7 +686,7 @@ bool Tree_Planting::setPlant(Point point) {
         return false;
     const Script::Bed& bed = Script::kBeds[*hit];
     park(bedRings_[*hit]);
-    plant_.run(hop(1, bed.youngPlant), hide());
+    plant_.run(hop(bed.youngPlant, 1), hide());
     youngPlants_[*hit]->run(delay(1), show());
     after(1, &Tree_Planting::Touchwood_Sound);
     after(1, bed.sparkle);
@@ -764,7 +748,7 @@ bool Tree_Planting::pluckWorm(Point point) {
     park(plucker_.probe);
     dismiss(wormRings_[*hit]);
     worms_[*hit]->setZ(11);
-    plucker_.run(hop(1, worm.plucker), delay(0.5), carryOff, moveTo(0.01, kTrayWaiting), goHome(1));
+    plucker_.run(hop(worm.plucker, 1), delay(0.5), carryOff, moveTo(0.01, kTrayWaiting), goHome(1));
     worms_[*hit]->stopActions();
     worms_[*hit]->run(delay(1.5), carryOff);
     after(1, &Tree_Planting::Touchwood_Sound);

@@ -111,6 +111,13 @@ public:
         checkRest(careful.onTheWay);
         playCarefully(player_, plan_);
         checkRest(plan_.finished ? careful.onTheWay : careful.atTheEnd);
+        // A patch that the meter has finished keeps its marker until the next move.
+        player_.down(game::kCentre);
+        player_.nudge();
+        player_.lift();
+        for (const char* marker : {"Round.png", "IndicatorRound.png", "round_indicator.png", "Hand_Indicator.png"})
+            if (player_.firstSeen(marker))
+                throw Foul(std::string(marker) + " still points at something in the finished level");
     }
 
 private:
