@@ -393,6 +393,7 @@ void Flower_Shop::addWallStandParts() {
         .probe = looseScrew_,
         .probeOffset = {-50, -55},
         .load = looseScrew_,
+        .hitSound = nullptr,
     };
 }
 
@@ -744,26 +745,19 @@ void Flower_Shop::openScrews() {
 }
 
 bool Flower_Shop::driveScrew(Point point) {
-    if (GenVar != kScrewdriverInHand)
+    const auto hit = Tool_DragOnto(screwdriver_, kScrewdriverInHand, point, bolts_, Bolt_Var, kScrewing);
+    if (!hit)
         return false;
-    Probe_Follow(screwdriver_, point);
-    for (std::size_t i = 0; i < bolts_.size(); ++i) {
-        if (Bolt_Var[i] != kItemOpen || !screwdriver_.reaches(bolts_[i]))
-            continue;
-        const Script::Hole& hole = Script::kHoles[i];
-        Bolt_Var[i] = kItemDone;
-        Tool_Drop(screwdriver_, kScrewing);
-        looseScrew_->run(hide(), goHome(1), delay(1.5), show());
-        dismiss(boltRings_[i]);
-        screwdriver_.run(hop(hole.screwdriver), moveBy(0.75, {0, -10}), delay(0.25), goHome(1));
-        bolts_[i]->run(show(), delay(0.5), together(rotateBy(0.75, 365), scaleTo(0.75, 1)));
-        after(0.5, &Flower_Shop::BoltRotate_Sound);
-        after(2.5, &Flower_Shop::BoltPut_Sound);
-        after(2.5, &Flower_Shop::GenVar_72);
-        after(2, hole.sparkle);
-        return true;
-    }
-    return false;
+    const Script::Hole& hole = Script::kHoles[*hit];
+    looseScrew_->run(hide(), goHome(1), delay(1.5), show());
+    dismiss(boltRings_[*hit]);
+    screwdriver_.run(hop(hole.screwdriver), moveBy(0.75, {0, -10}), delay(0.25), goHome(1));
+    bolts_[*hit]->run(show(), delay(0.5), together(rotateBy(0.75, 365), scaleTo(0.75, 1)));
+    after(0.5, &Flower_Shop::BoltRotate_Sound);
+    after(2.5, &Flower_Shop::BoltPut_Sound);
+    after(2.5, &Flower_Shop::GenVar_72);
+    after(2, hole.sparkle);
+    return true;
 }
 
 void Flower_Shop::leaveScrews() {

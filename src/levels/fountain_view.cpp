@@ -540,13 +540,13 @@ void Fountain_View::wipeStains(Point point) {
 
 bool Fountain_View::scrapeTiles(Point point) {
     if (Tool_DragOnto(scraper_, kFirstScrapeInHand, point, scrapeRings_[0], kScraping)) {
-        prizeOut(0);
+        priseOut(0);
         scrapeRings_[1]->run(delay(3.5), show());
         after(3.6, &Fountain_View::GenVar_25);
         after(2.5, &Fountain_View::rendomsound);
         Hint_After(3.5);
     } else if (Tool_DragOnto(scraper_, kSecondScrapeInHand, point, scrapeRings_[1], kCementReady)) {
-        prizeOut(1);
+        priseOut(1);
         Tool_Slide(scraper_, kLeftward, 3.5);
         bringCement(4.5);
         cementRing_->run(delay(5.5), show());
@@ -557,7 +557,7 @@ bool Fountain_View::scrapeTiles(Point point) {
     return true;
 }
 
-void Fountain_View::prizeOut(std::size_t stroke) {
+void Fountain_View::priseOut(std::size_t stroke) {
     const Script::Scrape& scrape = Script::kScrapes[stroke];
     const auto jab = [](float distance) { return moveBy(0.25, {distance, 0}); };
     park(scrapeRings_[stroke]);
@@ -584,7 +584,7 @@ bool Fountain_View::dragTrowelOnto(Picture* ring, Step inHand, Point point, Step
 void Fountain_View::spreadCement(const Action& trowelStroke, Point dab, const Action& smear) {
     trowel_.run(trowelStroke, goHome(1));
     trowel_.load->run(hop(dab), together(smear, fadeOut(1)));
-    // Of the cement, only the home leaves.
+    // The smeared cement stays where it faded; its home leaves with the tray, ready for the next load.
     Tool_Slide({tray_, trowel_.handle(), trowel_.load}, kLeftward, 2.5);
     after(0.5, &Fountain_View::Cement_Sound);
 }

@@ -68,7 +68,7 @@ private:
     void leaveGerms();
     void wipeStains(Point point);
     bool scrapeTiles(Point point);
-    void prizeOut(std::size_t stroke);
+    void priseOut(std::size_t stroke);
     void bringCement(double wait);
     bool dragTrowelOnto(Picture* ring, Step inHand, Point point, Step next);
     void spreadCement(const Action& trowelStroke, Point dab, const Action& smear);
@@ -106,7 +106,7 @@ private:
 
     Tool broom_, scissors_, net_, towel_, scraper_, trowel_, cloth_;
     std::array<Tool, 2> newTiles_;
-    // These two go with the scissors and the trowel, each in its own way.
+    /// No piece of `scissors_`: it follows a drag and a cut, but a release leaves it where it is.
     Piece* closedScissors_{};
     Picture *bucket_{}, *bucketWater_{}, *tray_{};
     Rubbing dust_, stains_, polish_;

@@ -162,7 +162,7 @@ void Tree_Planting::Level_SetUp() {
     addMarkersAndCart();
     Buttons_Create();
     addShovelAndSaplings();
-    addBedTools();
+    addLaterToolsAndBasket();
     Clock_Create();
     addProbes();
     Meter_Create({-464.845249, 384.000336}, {35.154751, 384.000336}, {&treeWatering_.bar, &bedWatering_.bar});
@@ -254,7 +254,7 @@ void Tree_Planting::addShovelAndSaplings() {
     sapling_ = takenFrom(seedPlate, addPiece("seed_tree_use.png", {87.436447, 56.400143}, kHidden));
 }
 
-void Tree_Planting::addBedTools() {
+void Tree_Planting::addLaterToolsAndBasket() {
     Piece* canThumbnail = addPiece("water_can_thumb1.png", kTrayWaiting, kOnTop);
     treeCan_ = bedCan_ = {
         .pieces = {addPiece("water_can_use1.png", kTray, kHiddenOnTop)},

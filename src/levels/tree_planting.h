@@ -36,7 +36,7 @@ private:
     void addWorms();
     void addMarkersAndCart();
     void addShovelAndSaplings();
-    void addBedTools();
+    void addLaterToolsAndBasket();
     void addProbes();
     void Level_FirstTools(double wait) override;
 
