@@ -94,7 +94,7 @@ private:
 struct Stage {
     Stage() { SDL_RenderSetVSync(window.renderer(), 0); }
 
-    double frameSeconds(Host& host) const {
+    double frameSeconds(Host& host) {
         return secondsFor([&] {
             host.wait(1.0 / Journal::kStepsASecond);
             core().draw();
@@ -150,23 +150,12 @@ private:
 
 void FirstPicture(State& state) {
     std::vector<double> ratios;
-    for ([[maybe_unused]] auto round : state) {
-        std::optional<platform::Window> window;
-        const double bare =
-            secondsFor([&] { finishFrame(window.emplace(application().surfaceAttributes()).renderer()); });
-        window.reset();
-        std::optional<platform::Desktop> desktop;
-        const double game = secondsFor([&] {
-            desktop.emplace(application(), builtAssets());
-            application().launch();
-            desktop->showFrame();
-        });
-        ratios.push_back(game / bare);
-    }
+    for ([[maybe_unused]] auto round : state)
+        ratios.push_back(secondsToFirstPicture("veltrania") / secondsToFirstPicture("bare_window"));
     state.counters["to_bare_window"] = median(ratios);
     state.SetLabel("at most 2");
 }
-BENCHMARK(FirstPicture)->Iterations(7);
+BENCHMARK(FirstPicture)->Iterations(11);
 
 /// With an empty scene, so that drawing hides nothing, and then minimised.
 void IdleLoop(State& state) {
@@ -347,7 +336,7 @@ int main(int count, char** arguments) try {
     benchmark::Initialize(&count, arguments);
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     const VirtualDisplay display;
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 } catch (const std::exception& error) {

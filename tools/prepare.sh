@@ -2,7 +2,7 @@
 
 play_packages=(
     g++ cmake ninja-build pkgconf python3
-    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libpugixml-dev nlohmann-json3-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libmpg123-dev libpugixml-dev nlohmann-json3-dev
     librsvg2-bin fonts-liberation2
     festival festvox-us-slt-hts abcmidi fluidsynth timgm6mb-soundfont sox lame
 )

@@ -49,7 +49,8 @@ def collect(folders):
 def render(stale, output, stamps):
     """Makes the stale files on all cores, and stamps each one that succeeds."""
     succeeded = True
-    with ThreadPoolExecutor(os.cpu_count()) as pool:
+    pool = ThreadPoolExecutor(os.cpu_count())
+    try:
         running = {pool.submit(make, output / name): name for name, (_, make) in stale.items()}
         for count, done in enumerate(as_completed(running), 1):
             name = running[done]
@@ -61,6 +62,8 @@ def render(stale, output, stamps):
                 succeeded = False
             if count % 50 == 0 or count == len(stale):
                 print(f"Rendered {count} of {len(stale)} pictures and sounds", flush=True)
+    finally:
+        pool.shutdown(cancel_futures=True)
     return succeeded
 
 
@@ -75,9 +78,10 @@ def main(output, *only):
             (output / name).unlink(missing_ok=True)
             del stamps[name]
     stale = {name: job for name, job in jobs.items() if stamps.get(name) != job[0] or not (output / name).exists()}
-    succeeded = render(stale, output, stamps)
-    ledger.write_text(json.dumps(stamps))
-    return 0 if succeeded else 1
+    try:
+        return 0 if render(stale, output, stamps) else 1
+    finally:
+        ledger.write_text(json.dumps(stamps))  # an interrupted render keeps what it has made
 
 
 if __name__ == "__main__":

@@ -56,7 +56,7 @@ Action tween(double seconds, std::function<Update(Node&)> start, Easing easing) 
             return std::nullopt;
         }
         update(1);
-        return elapsed - seconds;
+        return std::max(0.0, elapsed - seconds);
     });
 }
 
@@ -133,7 +133,7 @@ Action fadeOut(double seconds) {
 Action delay(double seconds) {
     return Action([left = seconds](Node&, double passed) mutable {
         left -= passed;
-        return left > kMoment ? Leftover() : -left;
+        return left > kMoment ? Leftover() : std::max(0.0, -left);
     });
 }
 

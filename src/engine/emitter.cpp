@@ -64,6 +64,7 @@ std::shared_ptr<const ParticleRecipe> ParticleRecipe::read(const std::string& na
                           .fadeIn = number("fadeIn"),
                           .fadeOut = number("fadeOut")};
 
+    sensible = sensible && values["pictures"].child("string");
     for (const pugi::xml_node picture : values["pictures"].children("string"))
         if (auto image = assets.image(picture.child_value()))
             recipe.pictures.push_back(std::move(image));
@@ -74,7 +75,7 @@ std::shared_ptr<const ParticleRecipe> ParticleRecipe::read(const std::string& na
     }
     if (recipe.colours.empty())
         recipe.colours.emplace_back();
-    if (!sensible || recipe.pictures.empty() || recipe.life.middle <= 0 || recipe.drag < 0 || recipe.drag > 1)
+    if (!sensible || recipe.life.middle <= 0 || recipe.drag < 0 || recipe.drag > 1)
         return nullptr;
     return std::make_shared<ParticleRecipe>(std::move(recipe));
 }
@@ -88,8 +89,8 @@ void Emitter::added() {
 }
 
 void Emitter::advance(double seconds) {
-    if (!recipe_)
-        return;
+    if (!recipe_ || recipe_->pictures.empty())
+        return retire();
     const auto step = static_cast<float>(seconds);
     const bool emitting = recipe_->duration < 0 || age_ < recipe_->duration;
     age_ += seconds;

@@ -12,7 +12,6 @@ class Letter : public Node {
 public:
     Letter(std::shared_ptr<Image> image, Colour colour) : image_(std::move(image)), colour_(colour) {}
 
-    Colour colour() const { return colour_; }
     void setColour(Colour colour) { colour_ = colour; }
 
     Size size() const override { return image_->size(); }

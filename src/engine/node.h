@@ -55,7 +55,6 @@ public:
     void setLook(const Look& look);
 
     /// Siblings are drawn by z, and then in the order in which they were added.
-    int z() const { return z_; }
     void setZ(int z);
     /// Above 0, lifts the node with all its children over everything under the nearest ancestor that is lifted too.
     void setGlobalOrder(float order) { globalOrder_ = order; }

@@ -26,7 +26,7 @@ std::optional<Atlas> readAtlas(const std::string& name) {
         return std::nullopt;
     Atlas atlas{core().assets().image(line), {}};
     if (!atlas.picture)
-        return std::nullopt;
+        return atlas;
     while (std::getline(file, line)) {
         std::istringstream words(line);
         std::string region;
@@ -169,10 +169,10 @@ struct Skeleton::Rig {
 Skeleton::Skeleton(std::string skeletonFile, const std::string& atlasFile) : file_(std::move(skeletonFile)) {
     Assets& assets = core().assets();
     std::optional<Atlas> atlas = readAtlas(atlasFile);
-    if (!atlas) {
+    if (!atlas)
         assets.reportMissing(atlasFile);
+    if (!atlas || !atlas->picture)
         return;
-    }
     try {
         rig_ = std::make_unique<Rig>(json::parse(std::ifstream(assets.path(file_))), std::move(*atlas));
     } catch (const std::exception&) {

@@ -43,6 +43,9 @@ void Level_Base::setStep(int step, std::span<int> finishedGroup) {
 }
 
 void Level_Base::touchBegan(Point point) {
+    // Under a banner the popup is squeezed with the level, and leaves a strip of it uncovered.
+    if (open_check != 0)
+        return;
     LevelButton_Tap(point);
     MoreGames_Tap(point);
     NextButton_Tap(point);

@@ -178,9 +178,7 @@ protected:
     static void Tool_Slide(const Tool& tool, float distance, double wait);
     /// For Level_FirstTools: after `wait`, moves a node to its place in a second, instead of any earlier such move.
     static void Tool_Enter(Node* node, Point place, double wait);
-    static unsigned ToolLoop_Start(const char* file, bool paused);
     static void ToolLoop_Resume(unsigned id) { speaker().resumeEffect(id); }
-    static void ToolLoop_Stop(unsigned id) { speaker().stopEffect(id); }
 
     // The meter and rubbing: level_meter.cpp
     struct Patch {
@@ -223,8 +221,6 @@ protected:
     void Clock_Create();
     /// After `wait`, shows the clock for eight seconds.
     void Clock_Run(double wait);
-    void Oven_Timer_Sound(float) { play("timer_clock_tick_loop12.mp3"); }
-    void Oven_Done_Sound(float) { play("particles_sparkle12.mp3"); }
 
     // The choice panel: level_panel.cpp
     struct PanelPiece {
@@ -249,8 +245,6 @@ protected:
     void withdrawPageButtons();
     /// Turns the page if the finger is on a page button that leads anywhere.
     bool Page_TryTurn(Point finger, std::span<const Page> pages, int& page, int busyStep, Timer setter);
-    /// Turns from `page` to the one next to it, and is busy for a second until `setter`.
-    void Page_Turn(std::span<const Page> pages, int& page, int newPage, int busyStep, Timer setter);
 
     Picture* panel_ = nullptr;
     Picture* pageDown_ = nullptr;
@@ -276,6 +270,13 @@ private:
     void NextButton_Tap(Point point);
     void IconAd_Method(float) { IconAd_Place(); }
     void IconAd_Place();
+
+    /// Turns from `page` to the one next to it, and is busy for a second until `setter`.
+    void Page_Turn(std::span<const Page> pages, int& page, int newPage, int busyStep, Timer setter);
+    static unsigned ToolLoop_Start(const char* file, bool paused);
+    static void ToolLoop_Stop(unsigned id) { speaker().stopEffect(id); }
+    void Oven_Timer_Sound(float) { play("timer_clock_tick_loop12.mp3"); }
+    void Oven_Done_Sound(float) { play("particles_sparkle12.mp3"); }
 
     /// Over the scene by its z, or by a global draw order if one is given.
     static void raise(Node* node, float globalOrder);

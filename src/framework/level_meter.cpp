@@ -85,7 +85,8 @@ bool Level_Base::Rub_Completes(const Rubbing& rubbing) {
 
 void Level_Base::Rub_Close(const Rubbing& rubbing, int nextStep, float toolLeavesBy) {
     Tool_Drop(*rubbing.tool, nextStep);
-    park(rubbing.tool->probe);
+    if (rubbing.tool->probe)
+        park(rubbing.tool->probe);
     Tool_Leave(*rubbing.tool, toolLeavesBy);
     Meter_SlideOut(rubbing.bar, 1);
 }

@@ -37,7 +37,7 @@ TEST_P(BadFile, IsNamedOnceAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(EachKind, BadFile,
                          testing::Values("fern_1.png", "Gardenspeech.mp3", "button_touch.mp3", "fonts/arial.ttf",
-                                         "Gen_Par.plist", "girl_file.json", "girl_file.atlas"));
+                                         "Gen_Par.plist", "girl_file.json", "girl_file.atlas", "girl_file.png"));
 
 TEST(BadFiles, APictureDamagedInTheMiddleIsNamedWhenItIsDecoded) {
     const Scratch scratch;

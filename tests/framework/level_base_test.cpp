@@ -80,6 +80,18 @@ TEST_F(AnyLevel, ThePopupPausesItAndKeepsTouchesAwayUntilNo) {
     EXPECT_EQ(host.step(), 1);
 }
 
+TEST_F(AnyLevel, TheStripThatASqueezedPopupLeavesUncoveredIsDeadToo) {
+    host.ads->bannerHeight = "96";
+    const Picture* crane = host.picture("tree_holder.png");
+    Plan untilTheCrane = planOf(1);
+    untilTheCrane.finished = [this](Player&) { return host.step() == 6; };
+    playCarefully(player, untilTheCrane);
+
+    host.key();
+    host.down({crane->position().x, 730});
+    EXPECT_EQ(host.level()->toolInHand(), nullptr);
+}
+
 TEST_F(AnyLevel, YesLeadsToTheMapEvenWithAKeyReleasedInTheSameFrame) {
     tap("level_button.png");
     host.tap({906, 330});

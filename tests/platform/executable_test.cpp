@@ -9,10 +9,6 @@ namespace {
 
 using testing::HasSubstr;
 
-std::string built(const char* program) {
-    return "'" + builtAssets().replace_filename(program).string() + "'";
-}
-
 TEST(RealWindow, IsPlayedIntoTheGardenWithAPointerAndClosesCleanly) {
     const VirtualDisplay display;
     RealGame game;

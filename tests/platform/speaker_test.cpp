@@ -1,4 +1,5 @@
 #include "platform/desktop/sdl_speaker.h"
+#include "platform/desktop/sound_files.h"
 #include "rig/expectations.h"
 #include "rig/scratch.h"
 
@@ -77,6 +78,23 @@ TEST_F(RealSpeaker, FiveCopiesOfALoudEffectDoNotClip) {
         std::ranges::minmax(std::span(reinterpret_cast<const Sint16*>(heard.data()), heard.size() / 2));
     EXPECT_GT(highest, 20000);
     EXPECT_LT(std::max<int>(highest, -lowest), 32500);
+}
+
+TEST(Sounds, EveryLoopJoinsUpWithoutAGapOrAClick) {
+    for (const char* file : {game::kMusic, "bee_loop.mp3", "Effect_water.mp3", "clean_floor.mp3", "towel_use.mp3",
+                             "towel.mp3", "rake1.mp3", "garden_funnel_pouring.mp3", "shower_1.mp3",
+                             "washing-machine-3.mp3", "cream.mp3", "brush_brushing_hair.mp3"}) {
+        const std::vector<std::int16_t> samples = platform::decodeMp3(builtAssets() / file);
+        ASSERT_FALSE(samples.empty()) << file;
+        int steepest = 0;
+        for (std::size_t i = 2; i < samples.size(); i += 2)
+            steepest = std::max(steepest, std::abs(samples[i] - samples[i - 2]));
+        EXPECT_LT(std::abs(samples.front() - samples.end()[-2]), steepest) << file;
+        // An encoder's padding would be silence at either end.
+        const auto heard = [](std::int16_t sample) { return std::abs(sample) > 8; };
+        EXPECT_TRUE(std::ranges::any_of(std::span(samples).first(600), heard)) << file;
+        EXPECT_TRUE(std::ranges::any_of(std::span(samples).last(600), heard)) << file;
+    }
 }
 
 TEST_F(RealSpeaker, PlaysSilentlyWithoutADevice) {

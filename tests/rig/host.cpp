@@ -141,7 +141,7 @@ void Host::forget() {
 
 bool Host::shot(const std::filesystem::path& file) {
     return offscreen_.shoot(
-        game::kDesignSize, [this] { engine_.draw(); }, file);
+        window_, [this] { engine_.draw(); }, file);
 }
 
 std::string Host::sceneName() const {

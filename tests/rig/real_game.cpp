@@ -19,12 +19,13 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-bool eventually(const std::function<bool()>& holds) {
-    using namespace std::chrono_literals;
+using namespace std::chrono_literals;
+
+bool eventually(const std::function<bool()>& holds, std::chrono::milliseconds interval = 100ms) {
     for (const auto end = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < end;) {
         if (holds())
             return true;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(interval);
     }
     return false;
 }
@@ -62,6 +63,10 @@ double likeness(XImage& screen, const SDL_Surface& picture, const Box& box) {
 
 } // namespace
 
+std::string built(const char* program) {
+    return "'" + builtAssets().replace_filename(program).string() + "'";
+}
+
 Process::Process(const std::string& command) : id_(fork()) {
     if (id_ < 0)
         throw std::runtime_error("cannot start " + command);
@@ -92,6 +97,23 @@ VirtualDisplay::VirtualDisplay()
     unsetenv("WAYLAND_DISPLAY");
 }
 
+double secondsToFirstPicture(const char* program) {
+    const platform::Owned<Display, XCloseDisplay> display(XOpenDisplay(nullptr));
+    const auto lit = [&] {
+        XImage* dot = XGetImage(display.get(), DefaultRootWindow(display.get()), kWidth / 2, kHeight / 2, 1, 1,
+                                AllPlanes, ZPixmap);
+        const bool coloured = (XGetPixel(dot, 0, 0) & 0xffffff) != 0;
+        XDestroyImage(dot);
+        return coloured;
+    };
+    eventually(std::not_fn(lit));
+    const auto start = std::chrono::steady_clock::now();
+    const Process process("exec " + built(program));
+    if (!eventually(lit, 1ms))
+        throw std::runtime_error(std::string(program) + " showed nothing");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 struct RealGame::Connection {
     platform::Owned<Display, XCloseDisplay> display{XOpenDisplay(nullptr)};
 };
@@ -99,9 +121,8 @@ struct RealGame::Connection {
 // The OpenGL driver keeps memory to the end, which is no leak of ours.
 RealGame::RealGame()
     : connection_(std::make_unique<Connection>()),
-      process_(
-          "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + (scratch_ / "heard.raw").string() +
-          " exec '" + builtAssets().replace_filename("veltrania").string() + "'") {}
+      process_("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
+               (scratch_ / "heard.raw").string() + " exec " + built("veltrania")) {}
 
 RealGame::~RealGame() = default;
 

@@ -8,6 +8,9 @@
 
 namespace rig {
 
+/// The path of one of the programs that were built, quoted for the shell.
+std::string built(const char* program);
+
 /// A shell command in the background. It is ended with this object.
 class Process {
 public:
@@ -33,6 +36,9 @@ private:
     Scratch scratch_;
     Process server_;
 };
+
+/// From starting a program until the middle of the current display is no longer black.
+double secondsToFirstPicture(const char* program);
 
 /// The real executable on the current display, worked with a real pointer. Points are in design units.
 class RealGame {

@@ -23,7 +23,7 @@ public:
         std::istringstream words(line);
         std::string command;
         words >> command;
-        if (!(host_ ? play(command, words) : start(command, words)))
+        if (!command.empty() && !(host_ ? play(command, words) : start(command, words)))
             return false;
         if (host_) {
             for (const Event& event : host_->journal.events())
@@ -50,7 +50,7 @@ private:
         double seconds = 0;
         Point point;
         std::string file;
-        if (command == "wait" && read(words, seconds) && seconds >= 0)
+        if (command == "wait" && read(words, seconds) && seconds >= 0 && seconds < 1e9)
             host_->wait(seconds);
         else if (command == "down" && read(words, point.x, point.y))
             host_->down(point);
@@ -88,7 +88,7 @@ int main() try {
     platform::requireAssets(builtAssets());
     Replay replay;
     for (std::string line; std::getline(std::cin, line);) {
-        if (line.find_first_not_of(" \t\r") != std::string::npos && !replay.perform(line)) {
+        if (!replay.perform(line)) {
             std::cerr << "replay: cannot do \"" << line << "\"\n";
             return 2;
         }

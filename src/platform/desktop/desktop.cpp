@@ -23,7 +23,9 @@ std::filesystem::path assetFolder() {
 }
 
 void requireAssets(const std::filesystem::path& folder) {
-    if (!std::filesystem::is_directory(folder) || std::filesystem::is_empty(folder))
+    const auto isPicture = [](const std::filesystem::path& file) { return file.extension() == ".png"; };
+    std::error_code unreadable;
+    if (std::ranges::none_of(std::filesystem::directory_iterator(folder, unreadable), isPicture))
         throw std::runtime_error("There are no pictures and sounds in " + folder.string() + ". ./play builds them.");
 }
 
@@ -51,33 +53,38 @@ Window::Window(const engine::SurfaceAttributes& attributes) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attributes.multisampling);
-    if (open(SDL_WINDOW_OPENGL))
-        return;
-    // The display does not grant them: take whatever surface it has.
-    SDL_GL_ResetAttributes();
-    if (!open(0))
+    const auto open = [](Uint32 flags) {
+        return SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
+                                flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    };
+    window_.reset(open(SDL_WINDOW_OPENGL));
+    if (!window_) {
+        // The display does not grant them: take whatever surface it has.
+        SDL_GL_ResetAttributes();
+        window_.reset(open(0));
+    }
+    if (!window_)
         failForLackOfDisplay(SDL_GetError());
 }
 
-bool Window::open(Uint32 flags) {
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768,
-                                   flags | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window_)
-        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
-    return renderer_ != nullptr;
+SDL_Renderer* Window::renderer() {
+    if (!renderer_)
+        renderer_.reset(SDL_CreateRenderer(handle(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_)
+        failForLackOfDisplay(SDL_GetError());
+    return renderer_.get();
 }
 
 engine::Size Window::pixels() const {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    SDL_GetWindowSizeInPixels(handle(), &width, &height);
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 Desktop::Desktop(engine::Application& application, const std::filesystem::path& assets)
     : application_(application), window_(application.surfaceAttributes()),
       engine_({canvas_, speaker_, *this, assets, window_.pixels(), std::random_device()()}) {
-    canvas_.setRenderer(window_.renderer());
     // No letters are typed here, and an input method would swallow keys.
     SDL_StopTextInput();
 }
@@ -111,6 +118,7 @@ void Desktop::runDueSteps() {
 
 void Desktop::showFrame() {
     speaker_.update();
+    canvas_.setRenderer(window_.renderer());
     engine_.draw();
     SDL_RenderPresent(window_.renderer());
     if (engine_.showsFrameRate())

@@ -20,7 +20,8 @@ public:
     explicit Window(const engine::SurfaceAttributes& attributes);
 
     SDL_Window* handle() const { return window_.get(); }
-    SDL_Renderer* renderer() const { return renderer_.get(); }
+    /// Made when first asked for, so that the first pictures can be decoded meanwhile.
+    SDL_Renderer* renderer();
     engine::Size pixels() const;
 
 private:
@@ -30,8 +31,6 @@ private:
         Library& operator=(const Library&) = delete;
         ~Library() { SDL_Quit(); }
     };
-
-    bool open(Uint32 flags);
 
     Library library_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
@@ -48,7 +47,6 @@ public:
     void run();
     void handle(const SDL_Event& event);
     void showFrame();
-    const Window& window() const { return window_; }
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -7,7 +7,7 @@
 
 int main() try {
     // A decoded picture is needed only until it is uploaded: have its memory go straight back to the system.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024);
 
     const std::filesystem::path assets = platform::assetFolder();
     platform::requireAssets(assets);

@@ -81,10 +81,13 @@ Pixels decodePng(const std::filesystem::path& file) {
 }
 
 Pixels prepare(Surface whole) {
+    const bool opaque = whole && whole->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(whole.get());
     if (whole && whole->format->format != kFormat)
         whole.reset(SDL_ConvertSurfaceFormat(whole.get(), kFormat, 0));
     if (!whole)
         return {};
+    if (opaque)
+        return {std::move(whole), {0, 0, 1, 1}};
 
     const SDL_Rect used = usedPart(*whole);
     const auto share = [](int part, int all) { return static_cast<float>(part) / static_cast<float>(all); };

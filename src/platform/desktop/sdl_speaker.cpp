@@ -33,25 +33,31 @@ void limit(void* /*unused*/, Uint8* stream, int bytes) {
 
 } // namespace
 
-SdlSpeaker::SdlSpeaker()
-    : open_(Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0), effectsVolume_(mixerVolume(1)) {
-    if (!open_)
-        return;
-    Mix_AllocateChannels(kChannels);
-    Mix_VolumeMusic(mixerVolume(1));
-    Mix_SetPostMix(limit, nullptr);
+SdlSpeaker::SdlSpeaker() : effectsVolume_(mixerVolume(1)) {}
+
+/// The device is opened for the first sound, by when the first pictures are being decoded.
+bool SdlSpeaker::hasDevice() {
+    if (!open_.has_value()) {
+        open_ = Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+        if (*open_) {
+            Mix_AllocateChannels(kChannels);
+            Mix_VolumeMusic(mixerVolume(1));
+            Mix_SetPostMix(limit, nullptr);
+        }
+    }
+    return *open_;
 }
 
 SdlSpeaker::~SdlSpeaker() {
     decoder_.reset();
     music_.reset();
     effects_.clear();
-    if (open_)
+    if (open_.value_or(false))
         Mix_CloseAudio();
 }
 
 void SdlSpeaker::playMusic(const std::string& file, bool loop) {
-    if (!open_)
+    if (!hasDevice())
         return;
     const std::filesystem::path path = engine::core().assets().path(file);
     music_.reset();
@@ -79,21 +85,25 @@ bool SdlSpeaker::isMusicPlaying() const {
 }
 
 void SdlSpeaker::setMusicVolume(float volume) {
-    Mix_VolumeMusic(mixerVolume(volume));
+    if (hasDevice())
+        Mix_VolumeMusic(mixerVolume(volume));
 }
 
 void SdlSpeaker::preloadEffect(const std::string& file) {
-    if (!open_ || effects_.contains(file))
+    if (!hasDevice() || effects_.contains(file))
         return;
     effects_[file] = decoder_->start([path = engine::core().assets().path(file)] {
-        return Chunk(isWholeMp3(path) ? Mix_LoadWAV(path.c_str()) : nullptr);
+        Effect effect{decodeMp3(path)};
+        if (const std::span bytes = std::as_writable_bytes(std::span(effect.samples)); !bytes.empty())
+            effect.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(bytes.data()), bytes.size()));
+        return effect;
     });
 }
 
 unsigned SdlSpeaker::playEffect(const std::string& file, bool loop) {
     ++lastId_;
     preloadEffect(file);
-    if (open_)
+    if (hasDevice())
         voices_[lastId_] = {file, loop};
     return lastId_;
 }
@@ -113,10 +123,10 @@ bool SdlSpeaker::keepUp(Voice& voice) {
             Mix_Resume(*voice.channel);
         return Mix_Playing(*voice.channel) != 0;
     }
-    const std::shared_future<Chunk>& effect = effects_.at(voice.file);
+    const std::shared_future<Effect>& effect = effects_.at(voice.file);
     if (held || effect.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return true;
-    if (!effect.get()) {
+    if (!effect.get().chunk) {
         engine::core().assets().reportMissing(voice.file);
         return false;
     }
@@ -124,7 +134,7 @@ bool SdlSpeaker::keepUp(Voice& voice) {
     if (channel == kChannels)
         return voice.loop; // a loop waits for its turn; one more click would not be missed
     Mix_Volume(channel, effectsVolume_);
-    voice.channel = Mix_PlayChannel(channel, effect.get().get(), voice.loop ? kEndlessly : 0);
+    voice.channel = Mix_PlayChannel(channel, effect.get().chunk.get(), voice.loop ? kEndlessly : 0);
     return voice.channel == channel;
 }
 

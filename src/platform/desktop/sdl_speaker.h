@@ -41,7 +41,11 @@ public:
     void setEffectsVolume(float volume) override;
 
 private:
-    using Chunk = Owned<Mix_Chunk, Mix_FreeChunk>;
+    struct Effect {
+        std::vector<std::int16_t> samples;
+        /// Plays those samples; null if there are none.
+        Owned<Mix_Chunk, Mix_FreeChunk> chunk{};
+    };
 
     struct Voice {
         std::string file;
@@ -52,16 +56,17 @@ private:
         std::optional<int> channel{};
     };
 
+    bool hasDevice();
     bool keepUp(Voice& voice);
     int freeChannel() const;
     void setPaused(unsigned id, bool paused);
     void setAllPaused(bool paused);
 
-    bool open_;
+    std::optional<bool> open_;
     int effectsVolume_;
     unsigned lastId_ = 0;
     Owned<Mix_Music, Mix_FreeMusic> music_;
-    std::map<std::string, std::shared_future<Chunk>> effects_;
+    std::map<std::string, std::shared_future<Effect>> effects_;
     std::map<unsigned, Voice> voices_;
     std::optional<Workers> decoder_{1};
 };

@@ -2,12 +2,29 @@
 
 #include "platform/desktop/sdl.h"
 
-#include <SDL_mixer.h>
+#include <mpg123.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 
 namespace platform {
+namespace {
+
+using Decoder = Owned<mpg123_handle, mpg123_delete>;
+
+Decoder openMp3(const std::filesystem::path& file) {
+    Decoder decoder(isWholeMp3(file) ? mpg123_new(nullptr, nullptr) : nullptr);
+    if (!decoder)
+        return nullptr;
+    mpg123_param(decoder.get(), MPG123_ADD_FLAGS, MPG123_QUIET, 0);
+    mpg123_param(decoder.get(), MPG123_FORCE_RATE, kSampleRate, 0);
+    if (mpg123_open_fixed(decoder.get(), file.c_str(), MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK)
+        return nullptr;
+    return decoder;
+}
+
+} // namespace
 
 bool isWholeMp3(const std::filesystem::path& file) {
     std::string head(64, '\0');
@@ -23,14 +40,21 @@ bool isWholeMp3(const std::filesystem::path& file) {
 }
 
 std::optional<double> soundLength(const std::filesystem::path& file) {
-    // The decoders need an open mixer. The dummy driver gives one, which is then kept.
-    [[maybe_unused]] static const bool opened = [] {
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 4096) == 0;
-    }();
-    const Owned<Mix_Music, Mix_FreeMusic> sound(isWholeMp3(file) ? Mix_LoadMUS(file.c_str()) : nullptr);
-    return sound ? std::optional(Mix_MusicDuration(sound.get())) : std::nullopt;
+    const Decoder decoder = openMp3(file);
+    return decoder ? std::optional(static_cast<double>(mpg123_length(decoder.get())) / kSampleRate) : std::nullopt;
+}
+
+std::vector<std::int16_t> decodeMp3(const std::filesystem::path& file) {
+    std::vector<std::int16_t> samples;
+    const Decoder decoder = openMp3(file);
+    for (bool more = decoder != nullptr; more;) {
+        std::array<std::int16_t, 8192> block;
+        std::size_t bytes = 0;
+        more = mpg123_read(decoder.get(), block.data(), sizeof block, &bytes) == MPG123_OK;
+        samples.insert(samples.end(), block.begin(), block.begin() + bytes / sizeof block[0]);
+    }
+    samples.shrink_to_fit();
+    return samples;
 }
 
 } // namespace platform
