@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop/sdl.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -10,10 +12,14 @@
 
 namespace platform {
 
-/// Threads that decode files, so that the game's own thread need not.
+/// Threads that decode files with SDL's help, so that the game's own thread need not.
 class Workers {
 public:
     explicit Workers(unsigned count = std::max(1U, std::thread::hardware_concurrency())) {
+        // SDL works out what the processor can do when it is first asked, without a lock. Two threads that ask at once
+        // can leave it sure that there is no SSE2, and then it has no converter for a mono sound: the narration would
+        // not play. So this thread asks first, before there is another to race it.
+        SDL_HasSSE2();
         while (threads_.size() < count)
             threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
     }
