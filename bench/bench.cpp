@@ -325,6 +325,8 @@ void PeakMemory(State& state) {
             game.click({906, 620});
         }
         state.counters["peak_MB"] = game.peakMegabytes();
+        if (const std::vector<std::string> refused = game.filesRefused(); !refused.empty())
+            state.SkipWithError(refused.front().c_str());
     }
     state.SetLabel("under 256");
 }

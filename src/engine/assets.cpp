@@ -35,10 +35,13 @@ std::shared_ptr<const ParticleRecipe> Assets::particles(const std::string& name)
     return share(particles_[name], name, [&] { return ParticleRecipe::read(name, *this); });
 }
 
-void Assets::reportMissing(const std::string& name) {
+void Assets::reportMissing(const std::string& name, const std::string& reason) {
     if (!missing_.insert(name).second)
         return;
-    std::cerr << "Missing or damaged: " << path(name).string() << '\n';
+    if (reason.empty())
+        std::cerr << "Missing or damaged: " << path(name).string() << '\n';
+    else
+        std::cerr << "Cannot use " << path(name).string() << ": " << reason << '\n';
     observer_.assetMissing(name);
 }
 

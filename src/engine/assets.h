@@ -22,8 +22,9 @@ public:
     std::shared_ptr<Font> font(const std::string& name, int size);
     std::shared_ptr<const ParticleRecipe> particles(const std::string& name);
 
-    /// Names the file on stderr, once.
-    void reportMissing(const std::string& name);
+    /// Names the file on stderr, once. A file that is there, but that a library would not take, comes with the
+    /// library's reason.
+    void reportMissing(const std::string& name, const std::string& reason = {});
 
 private:
     template <class Kind, class Load>

@@ -30,6 +30,8 @@ TEST(RealWindow, IsPlayedIntoTheGardenWithAPointerAndClosesCleanly) {
     EXPECT_EQ(game.close(), 0);
     const std::string sound = game.soundHeard();
     EXPECT_LT(std::ranges::count(sound, '\0'), std::ssize(sound) / 2);
+    // Every file is whole, the narration of the garden among them.
+    EXPECT_THAT(game.filesRefused(), testing::IsEmpty());
 }
 
 TEST(RealWindow, TakesFingersAndGoesToTheBackgroundWhenMinimised) {

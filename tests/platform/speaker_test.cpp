@@ -84,7 +84,7 @@ TEST(Sounds, EveryLoopJoinsUpWithoutAGapOrAClick) {
     for (const char* file : {game::kMusic, "bee_loop.mp3", "Effect_water.mp3", "clean_floor.mp3", "towel_use.mp3",
                              "towel.mp3", "rake1.mp3", "garden_funnel_pouring.mp3", "shower_1.mp3",
                              "washing-machine-3.mp3", "cream.mp3", "brush_brushing_hair.mp3"}) {
-        const std::vector<std::int16_t> samples = platform::decodeMp3(builtAssets() / file);
+        const std::vector<std::int16_t> samples = platform::decodeMp3(builtAssets() / file).samples;
         ASSERT_FALSE(samples.empty()) << file;
         int steepest = 0;
         for (std::size_t i = 2; i < samples.size(); i += 2)
@@ -95,6 +95,32 @@ TEST(Sounds, EveryLoopJoinsUpWithoutAGapOrAClick) {
         EXPECT_TRUE(std::ranges::any_of(std::span(samples).first(600), heard)) << file;
         EXPECT_TRUE(std::ranges::any_of(std::span(samples).last(600), heard)) << file;
     }
+}
+
+TEST(SoundFiles, ThatTheLibrariesWillNotTakeAreNamedWithTheirReason) {
+    // Its head claims that it is whole, so only a decoder can tell that there is no sound in it.
+    std::string noSound(20000, 'x');
+    noSound.replace(0, 16, 16, '\0').replace(0, 4, "Info");
+    const Scratch assets;
+    for (const char* name : {"music.mp3", "effect.mp3"})
+        assets.write(name, noSound);
+    const Host host({.assets = assets / ""});
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    platform::SdlSpeaker speaker;
+
+    testing::internal::CaptureStderr();
+    speaker.playMusic("music.mp3", false);
+    speaker.playEffect("effect.mp3", false);
+    for (int tries = 0; tries < 2000 && host.journal.after("missing ").size() < 2; ++tries) {
+        SDL_Delay(10);
+        speaker.update();
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    for (const char* name : {"music.mp3", "effect.mp3"})
+        EXPECT_THAT(said, testing::ContainsRegex(std::string("(^|\n)Cannot use [^\n]*/") + name + ": [^\n]+\n"))
+            << said;
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("Missing"))) << said;
 }
 
 TEST_F(RealSpeaker, PlaysSilentlyWithoutADevice) {

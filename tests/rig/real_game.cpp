@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -121,8 +122,9 @@ struct RealGame::Connection {
 // The OpenGL driver keeps memory to the end, which is no leak of ours.
 RealGame::RealGame()
     : connection_(std::make_unique<Connection>()),
-      process_("ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" +
-               (scratch_ / "heard.raw").string() + " exec " + built("veltrania")) {}
+      process_(
+          "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + (scratch_ / "heard.raw").string() +
+          " exec " + built("veltrania") + " 2>" + (scratch_ / "said").string()) {}
 
 RealGame::~RealGame() = default;
 
@@ -166,6 +168,15 @@ int RealGame::close() {
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
     return process_.wait();
+}
+
+std::vector<std::string> RealGame::filesRefused() const {
+    std::vector<std::string> refused;
+    std::istringstream said(readFile(scratch_ / "said"));
+    for (std::string line; std::getline(said, line);)
+        if (line.starts_with("Missing or damaged: ") || line.starts_with("Cannot use "))
+            refused.push_back(line);
+    return refused;
 }
 
 double RealGame::peakMegabytes() const {

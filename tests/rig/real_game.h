@@ -4,6 +4,7 @@
 #include "rig/scratch.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace rig {
@@ -56,6 +57,8 @@ public:
 
     /// The 16-bit samples that have reached the audio driver.
     std::string soundHeard() const { return readFile(scratch_ / "heard.raw"); }
+    /// The lines on its stderr that name a file which it could not use.
+    std::vector<std::string> filesRefused() const;
     double peakMegabytes() const;
 
 private:

@@ -77,15 +77,17 @@ std::optional<engine::Size> measurePng(const std::filesystem::path& file) {
 }
 
 Pixels decodePng(const std::filesystem::path& file) {
-    return prepare(Surface(IMG_Load(file.c_str())));
+    Surface whole(IMG_Load(file.c_str()));
+    return whole ? prepare(std::move(whole)) : Pixels{.failure = IMG_GetError()};
 }
 
 Pixels prepare(Surface whole) {
-    const bool opaque = whole && whole->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(whole.get());
-    if (whole && whole->format->format != kFormat)
+    const auto failed = [] { return Pixels{.failure = SDL_GetError()}; };
+    const bool opaque = whole->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(whole.get());
+    if (whole->format->format != kFormat)
         whole.reset(SDL_ConvertSurfaceFormat(whole.get(), kFormat, 0));
     if (!whole)
-        return {};
+        return failed();
     if (opaque)
         return {std::move(whole), {0, 0, 1, 1}};
 
@@ -96,7 +98,7 @@ Pixels prepare(Surface whole) {
     if (used.w != whole->w || used.h != whole->h) {
         Surface trimmed(SDL_CreateRGBSurfaceWithFormat(0, used.w, used.h, 0, kFormat));
         if (!trimmed)
-            return {};
+            return failed();
         SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(whole.get(), &used, trimmed.get(), nullptr);
         whole = std::move(trimmed);

@@ -33,11 +33,12 @@ public:
 
 private:
     void upload(SDL_Renderer* renderer, const Pixels& pixels) {
-        if (const SDL_Surface* surface = pixels.surface.get())
+        const SDL_Surface* surface = pixels.surface.get();
+        if (surface)
             texture_.reset(
                 SDL_CreateTexture(renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
         if (!texture_) {
-            engine::core().assets().reportMissing(name_);
+            engine::core().assets().reportMissing(name_, surface ? SDL_GetError() : pixels.failure);
             return;
         }
         SDL_UpdateTexture(texture_.get(), nullptr, pixels.surface->pixels, pixels.surface->pitch);

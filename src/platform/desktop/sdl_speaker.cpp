@@ -1,7 +1,6 @@
 #include "platform/desktop/sdl_speaker.h"
 
 #include "engine/engine.h"
-#include "platform/desktop/sound_files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,13 +58,16 @@ SdlSpeaker::~SdlSpeaker() {
 void SdlSpeaker::playMusic(const std::string& file, bool loop) {
     if (!hasDevice())
         return;
-    const std::filesystem::path path = engine::core().assets().path(file);
+    engine::Assets& assets = engine::core().assets();
+    const std::filesystem::path path = assets.path(file);
     music_.reset();
-    music_.reset(isWholeMp3(path) ? Mix_LoadMUS(path.c_str()) : nullptr);
-    if (music_)
-        Mix_PlayMusic(music_.get(), loop ? kEndlessly : 1);
-    else
-        engine::core().assets().reportMissing(file);
+    if (!isWholeMp3(path)) {
+        assets.reportMissing(file);
+        return;
+    }
+    music_.reset(Mix_LoadMUS(path.c_str()));
+    if (!music_ || Mix_PlayMusic(music_.get(), loop ? kEndlessly : 1) != 0)
+        assets.reportMissing(file, Mix_GetError());
 }
 
 void SdlSpeaker::stopMusic() {
@@ -94,8 +96,12 @@ void SdlSpeaker::preloadEffect(const std::string& file) {
         return;
     effects_[file] = decoder_->start([path = engine::core().assets().path(file)] {
         Effect effect{decodeMp3(path)};
-        if (const std::span bytes = std::as_writable_bytes(std::span(effect.samples)); !bytes.empty())
+        if (const std::span bytes = std::as_writable_bytes(std::span(effect.sound.samples)); !bytes.empty()) {
             effect.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(bytes.data()), bytes.size()));
+            // SDL keeps its errors for each thread, so the mixer's reason is to be had only here.
+            if (!effect.chunk)
+                effect.sound.failure = Mix_GetError();
+        }
         return effect;
     });
 }
@@ -127,7 +133,7 @@ bool SdlSpeaker::keepUp(Voice& voice) {
     if (held || effect.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return true;
     if (!effect.get().chunk) {
-        engine::core().assets().reportMissing(voice.file);
+        engine::core().assets().reportMissing(voice.file, effect.get().sound.failure);
         return false;
     }
     const int channel = freeChannel();
@@ -135,7 +141,10 @@ bool SdlSpeaker::keepUp(Voice& voice) {
         return voice.loop; // a loop waits for its turn; one more click would not be missed
     Mix_Volume(channel, effectsVolume_);
     voice.channel = Mix_PlayChannel(channel, effect.get().chunk.get(), voice.loop ? kEndlessly : 0);
-    return voice.channel == channel;
+    if (voice.channel == channel)
+        return true;
+    engine::core().assets().reportMissing(voice.file, Mix_GetError());
+    return false;
 }
 
 int SdlSpeaker::freeChannel() const {

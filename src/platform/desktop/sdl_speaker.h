@@ -2,6 +2,7 @@
 
 #include "engine/ports.h"
 #include "platform/desktop/sdl.h"
+#include "platform/desktop/sound_files.h"
 #include "platform/desktop/workers.h"
 
 #include <SDL_mixer.h>
@@ -42,8 +43,9 @@ public:
 
 private:
     struct Effect {
-        std::vector<std::int16_t> samples;
-        /// Plays those samples; null if there are none.
+        DecodedSound sound;
+        /// Plays its samples; null if there are none, or if the mixer would not take them, and then the sound's
+        /// failure says why.
         Owned<Mix_Chunk, Mix_FreeChunk> chunk{};
     };
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -15,8 +16,14 @@ bool isWholeMp3(const std::filesystem::path& file);
 /// The seconds that a sound lasts, found without a sound device. None if it is missing or damaged.
 std::optional<double> soundLength(const std::filesystem::path& file);
 
-/// Stereo samples, or none if the file is missing or damaged. The mixer's own loader would hold its lock while it
-/// decodes, and so stall both the music and the game.
-std::vector<std::int16_t> decodeMp3(const std::filesystem::path& file);
+struct DecodedSound {
+    /// Stereo, at the mixer's rate. None if the file is missing or damaged, or if the decoder gave up at once.
+    std::vector<std::int16_t> samples;
+    /// The decoder's reason for stopping short; empty if it did not, or if it was never asked.
+    std::string failure{};
+};
+
+/// The mixer's own loader would hold its lock while it decodes, and so stall both the music and the game.
+DecodedSound decodeMp3(const std::filesystem::path& file);
 
 } // namespace platform
