@@ -8,10 +8,10 @@
 namespace rig {
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
 constexpr int kKnowsTheProcessor = 0;
 constexpr int kMisled = 1;
 
-#if defined(__x86_64__) || defined(__i386__)
 /// What SDL believes of the processor, against what the processor itself says. SDL picks its audio converters and
 /// its blitters by what it believes.
 bool sdlKnowsTheProcessor() {

@@ -23,7 +23,8 @@ struct DecodedSound {
     std::string failure{};
 };
 
-/// The mixer's own loader would hold its lock while it decodes, and so stall both the music and the game.
+/// Decodes a whole file, on any thread. The mixer's own loader would hold its lock while it decodes, and so stall both
+/// the music and the game.
 DecodedSound decodeMp3(const std::filesystem::path& file);
 
 } // namespace platform
